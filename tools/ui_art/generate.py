@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""Writes the interface art into assets/art/ui."""
+
+from pathlib import Path
+
+from glyphs import GLYPHS
+from pen import document
+from pictures import PICTURES
+from scenery import SCENERY
+
+ICON_SIZE = 128
+OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "art" / "ui"
+
+
+def main():
+    (OUTPUT / "icons").mkdir(parents=True, exist_ok=True)
+    for name, art in (GLYPHS | PICTURES).items():
+        (OUTPUT / "icons" / f"{name}.svg").write_text(document(ICON_SIZE, ICON_SIZE, [art]))
+    for name, draw in SCENERY.items():
+        (OUTPUT / f"{name}.svg").write_text(draw())
+
+
+if __name__ == "__main__":
+    main()
