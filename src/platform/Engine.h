@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/render/Pixels.h"
+#include "platform/scene/Services.h"
+
+namespace dunkora {
+
+struct EngineOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// No window. Frames run when asked for, and are drawn only for a screenshot or a capture.
+    bool headless = true;
+    std::uint64_t seed = 1;
+};
+
+/// One launch of the engine; only one may exist at a time. It owns the scene, the services and all per-launch state.
+/// Throws std::runtime_error, with a line fit for the user, when there is no display or no asset folder.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// Runs frames in the window until it is closed or `Application::Quit` is called.
+    void Run();
+    /// Runs one frame, `seconds` of real time after the one before, without drawing it.
+    void Frame(double seconds);
+    /// Draws the scene as it stands and waits until the picture is finished.
+    void Draw();
+    Pixels Screenshot();
+
+    /// The application's pause: no frames are due until `Resume`.
+    void Pause();
+    void Resume(double secondsAway);
+    void Resize(int width, int height);
+
+private:
+    void StepPhysics();
+
+    Services::Lifetime services_;
+    bool paused_ = false;
+};
+
+/// What game code may ask of the running program.
+class Application {
+public:
+    static void Quit();
+    static bool IsQuitting();
+    /// The most frames a second that the window draws.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+};
+
+}  // namespace dunkora

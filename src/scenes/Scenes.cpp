@@ -1,0 +1,9 @@
+#include "scenes/Scenes.h"
+
+#include "platform/scene/Scene.h"
+
+namespace dunkora {
+
+void RegisterScenes() {}
+
+}  // namespace dunkora
