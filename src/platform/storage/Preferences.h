@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Services.h"
+#include "platform/storage/PreferenceValue.h"
+
+namespace dunkora {
+
+class SaveFile;
+class SaveWriter;
+
+/// The durable key-value store of one profile. A key holds an integer, a text or an array of integers; asked for
+/// another kind, it reads as absent. Reads come from memory. One frame's writes reach the disk together or not at all.
+class Preferences : public Service {
+public:
+    /// Throws std::runtime_error, with a line fit for the user, if the folder is unusable or open in another copy.
+    explicit Preferences(const std::filesystem::path& profileFolder);
+    ~Preferences() override;
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    std::vector<int> GetIntArray(std::string_view key) const;
+    bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    /// Whatever the key holds, or null. Valid until the next write.
+    const PreferenceValue* Find(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void SetIntArray(std::string_view key, std::vector<int> values);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Where the previous save was moved to, if this launch found it unreadable.
+    const std::optional<std::filesystem::path>& UnreadableSave() const;
+    /// True from a failed write until a retry succeeds.
+    bool IsSavingFailing() const;
+
+    /// Hands the frame's writes to the writer thread.
+    void EndFrame() override;
+    /// Commits at once and waits for the disk.
+    void Flush();
+
+private:
+    void Set(std::string_view key, PreferenceValue value);
+
+    std::unique_ptr<SaveFile> file_;
+    PreferenceMap values_;
+    PreferenceChanges frameChanges_;
+    std::unique_ptr<SaveWriter> writer_;
+};
+
+}  // namespace dunkora

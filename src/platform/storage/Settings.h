@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Services.h"
+#include "platform/storage/TextTable.h"
+
+namespace dunkora {
+
+/// Ids and addresses that belong to whoever publishes the game, read from the optional `settings.json` in the data
+/// folder. `{"backend": {"url": ...}}` and `{"backend.url": ...}` name the same setting.
+class Settings : public Service {
+public:
+    /// With both of these set the game uses the hosted back-end in place of the embedded one.
+    static constexpr std::string_view kBackendUrl = "backend.url";
+    static constexpr std::string_view kBackendTitleId = "backend.titleId";
+    static constexpr std::string_view kRatingUrl = "links.ratingUrl";
+    static constexpr std::string_view kSupportEmail = "links.supportEmail";
+
+    explicit Settings(const std::filesystem::path& dataFolder);
+
+    /// The file's value, else the built-in default, else `fallback`.
+    std::string Text(std::string_view key, std::string_view fallback = {}) const;
+
+private:
+    TextTable values_;
+};
+
+}  // namespace dunkora

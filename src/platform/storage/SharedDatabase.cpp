@@ -1,0 +1,29 @@
+#include "platform/storage/SharedDatabase.h"
+
+#include "platform/storage/DataFolder.h"
+
+namespace dunkora {
+
+Database* SharedDatabase::operator->() {
+    if (!database_) {
+        try {
+            database_ = Open();
+        } catch (const DatabaseError& error) {
+            if (error.IsPassing()) throw;
+            SetAsideUnreadable(file_, error);
+            database_ = Open();
+        }
+    }
+    return &*database_;
+}
+
+Database SharedDatabase::Open() const {
+    CreatePrivateFolder(file_.parent_path());
+    Database database(file_);
+    database.Verify();
+    database.UseWriteAheadLog();
+    database.Transact([&] { database.Execute(schema_); });
+    return database;
+}
+
+}  // namespace dunkora
