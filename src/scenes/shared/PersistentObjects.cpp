@@ -1,9 +1,31 @@
 #include "scenes/shared/PersistentObjects.h"
 
+#include "ads/model/AdMediation.h"
+#include "core/model/AnalyticsManager.h"
+#include "core/model/NotificationQueue.h"
+#include "core/model/SessionVars.h"
 #include "platform/scene/Scene.h"
+#include "roster/model/CustomItems.h"
 
 namespace dunkora {
+namespace {
 
-void BuildPersistentObjects() {}
+/// An object named and tagged after its one component.
+template <class T>
+void BuildSingleton(const char* name) {
+    Object& object = Scene::Create(name);
+    object.tag = name;
+    object.Add<T>();
+}
+
+}  // namespace
+
+void BuildPersistentObjects() {
+    BuildSingleton<SessionVars>("SessionVars");
+    BuildSingleton<AnalyticsManager>("AnalyticsManager");
+    BuildSingleton<CustomItems>("CustomItems");
+    BuildSingleton<NotificationQueue>("NotificationQueue");
+    BuildSingleton<AdMediation>("AdMediation");
+}
 
 }  // namespace dunkora

@@ -1,0 +1,30 @@
+#include "core/hud/XpLevelBar.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/model/Currency.h"
+#include "platform/scene/Object.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Text.h"
+
+namespace dunkora {
+namespace {
+
+constexpr float kSmallestFill = 0.05f;
+
+}  // namespace
+
+void XpLevelBar::OnEnable() {
+    const float fill = std::max(Currency::GetCurrentXpLevelProgress(), kSmallestFill);
+    xpLevelBarFill->Spanning(Anchor::BottomLeft, {fill, 1});
+
+    const std::string level = FormatThousands(Currency::GetCurrentXpLevel());
+    xpLevelNum->SetText(level);
+    if (xpLevelNum2) xpLevelNum2->SetText(level);
+    currentXp->SetText(
+        fmt::format("{}/{} XP", Currency::GetCurrentXp() % Currency::kXpPerLevel, Currency::kXpPerLevel));
+}
+
+}  // namespace dunkora

@@ -1,0 +1,35 @@
+#include "core/model/AnalyticsManager.h"
+
+#include <string>
+
+#include "core/model/Singleton.h"
+#include "platform/Log.h"
+
+namespace dunkora {
+namespace {
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept(text);
+    std::erase(kept, ' ');
+    return kept;
+}
+
+}  // namespace
+
+void AnalyticsManager::Awake() {
+    BecomeSingleton(*this);
+    Init();
+}
+
+void AnalyticsManager::Init() {
+    LogEvent(START);
+    Log::Debug("Call reporter initialize");
+}
+
+void AnalyticsManager::LogEvent(std::string_view eventName, const Analytics::Parameters& eventParameters) {
+    Analytics::Parameters parameters;
+    for (const auto& [key, value] : eventParameters) parameters.emplace_back(WithoutBlanks(key), WithoutBlanks(value));
+    Use<Analytics>().LogEvent(WithoutBlanks(eventName), parameters);
+}
+
+}  // namespace dunkora
