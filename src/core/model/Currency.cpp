@@ -12,7 +12,6 @@ namespace dunkora {
 namespace {
 
 constexpr char kCashKey[] = "CASH";
-constexpr char kGoldKey[] = "GOLD";
 constexpr char kZindlesKey[] = "ZINDLES";
 constexpr char kXpKey[] = "XP";
 

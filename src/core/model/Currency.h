@@ -10,6 +10,7 @@ namespace dunkora {
 /// A spend that would overdraw changes nothing and returns false.
 class Currency {
 public:
+    static constexpr char kGoldKey[] = "GOLD";
     static constexpr int kXpPerLevel = 500;
 
     static int GetCurrentCash();

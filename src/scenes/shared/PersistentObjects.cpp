@@ -4,6 +4,7 @@
 #include "core/model/AnalyticsManager.h"
 #include "core/model/NotificationQueue.h"
 #include "core/model/SessionVars.h"
+#include "online/model/PlayFabManager.h"
 #include "platform/scene/Scene.h"
 #include "roster/model/CustomItems.h"
 
@@ -23,6 +24,7 @@ void BuildSingleton(const char* name) {
 void BuildPersistentObjects() {
     BuildSingleton<SessionVars>("SessionVars");
     BuildSingleton<AnalyticsManager>("AnalyticsManager");
+    BuildSingleton<PlayFabManager>("PlayFabManager");
     BuildSingleton<CustomItems>("CustomItems");
     BuildSingleton<NotificationQueue>("NotificationQueue");
     BuildSingleton<AdMediation>("AdMediation");

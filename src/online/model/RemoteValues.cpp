@@ -1,0 +1,47 @@
+#include "online/model/RemoteValues.h"
+
+#include "core/model/TwUtils.h"
+#include "platform/Log.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Strings.h"
+
+namespace dunkora {
+namespace {
+
+bool CanReplace(const PreferenceValue* held, const std::string& text) {
+    return !held || std::holds_alternative<std::string>(*held) ||
+           (std::holds_alternative<int>(*held) && ParseInt(text));
+}
+
+void SaveVarListIntoPlayerPrefs(const std::string& varList) {
+    for (const auto& item : Split(varList, ';')) {
+        const auto equals = item.find('=');
+        if (equals != 0 && equals != std::string::npos) {
+            StoreRemoteValue(item.substr(0, equals), item.substr(equals + 1));
+        } else if (!item.empty()) {
+            Log::Warn("Skipping \"{:.40}\" in VAR_LIST: it is not KEY=value", item);
+        }
+    }
+}
+
+}  // namespace
+
+void StoreRemoteValue(const std::string& key, const std::string& text) {
+    if (CanReplace(Use<Preferences>().Find(key), text)) {
+        TwUtils::SaveToPrefIntOrString(key, text);
+    } else {
+        Log::Warn("Keeping {:.60}: the back-end's value \"{:.40}\" does not fit it", key, text);
+    }
+}
+
+void StoreTitleData(const TextTable& titleData) {
+    for (const auto& [key, text] : titleData) {
+        if (key == "VAR_LIST") {
+            SaveVarListIntoPlayerPrefs(text);
+        } else {
+            StoreRemoteValue(key, text);
+        }
+    }
+}
+
+}  // namespace dunkora
