@@ -41,7 +41,8 @@ void FigureRig::Reach(const Limb& limb) const {
     const float upper = limb.upperLength * pull;
     const float lower = limb.lowerLength * pull;
     const float along = (distance * distance + upper * upper - lower * lower) / (2 * distance);
-    const float aside = std::sqrt(std::max(0.f, upper * upper - along * along)) * limb.bend * limb.target->LocalScale().x;
+    const float aside =
+        std::sqrt(std::max(0.f, upper * upper - along * along)) * limb.bend * limb.target->LocalScale().x;
     const Vec2 middle = start + direction * along + Vec2(-direction.y, direction.x) * aside;
     const Vec2 end = start + direction * distance;
 

@@ -8,14 +8,16 @@
 namespace dunkora {
 
 /// Bends a figure's arms and legs so that hands and feet reach the targets its animator moves, and mirrors the figure
-/// on the message "SetFlip". Posing by targets keeps feet planted and hands on the ball while one clip fades to another.
+/// on the message "SetFlip". Posing by targets keeps feet planted and hands on the ball while one clip fades to
+/// another.
 class FigureRig : public Component {
 public:
     /// Two bones and a hand or foot. All but `joint` are children of the rig, and the bones are drawn hanging down.
     struct Limb {
         /// The shoulder or hip.
         Ref<Object> joint;
-        /// Gives the end its place and its angle. Its x scale, from 1 to -1, swings the elbow or knee to the other side.
+        /// Gives the end its place and its angle. Its x scale, from 1 to -1, swings the elbow or knee to the other
+        /// side.
         Ref<Object> target;
         Ref<Object> upper, lower, end;
         float upperLength = 0;

@@ -1,7 +1,7 @@
 #include "presentation/model/CharacterSprites.h"
 
+#include "core/model/Singleton.h"
 #include "platform/Log.h"
-#include "platform/scene/Object.h"
 #include "platform/storage/Data.h"
 
 namespace dunkora {
@@ -72,12 +72,7 @@ CharacterSprites::CharacterSprites() {
 }
 
 void CharacterSprites::Awake() {
-    if (instance) {
-        object().Destroy();
-        return;
-    }
-    instance = *this;
-    object().KeepAcrossScenes();
+    BecomeSingleton(*this);
 }
 
 const Look& CharacterSprites::GetLook(bool isP2, bool isBackup, bool isFemale, int num) const {

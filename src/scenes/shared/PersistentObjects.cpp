@@ -6,6 +6,7 @@
 #include "core/model/SessionVars.h"
 #include "online/model/PlayFabManager.h"
 #include "platform/scene/Scene.h"
+#include "presentation/model/CharacterSprites.h"
 #include "roster/model/CustomItems.h"
 
 namespace dunkora {
@@ -25,6 +26,7 @@ void BuildPersistentObjects() {
     BuildSingleton<SessionVars>("SessionVars");
     BuildSingleton<AnalyticsManager>("AnalyticsManager");
     BuildSingleton<PlayFabManager>("PlayFabManager");
+    BuildSingleton<CharacterSprites>("CharacterSprites");
     BuildSingleton<CustomItems>("CustomItems");
     BuildSingleton<NotificationQueue>("NotificationQueue");
     BuildSingleton<AdMediation>("AdMediation");
