@@ -95,9 +95,9 @@ def border(d):
 def side_paved(d):
     apron(d)
     for x in range(-1890, 1891, 180):
-        near = min(4.3, (1 - abs(x) / SPAN) / 0.135)
+        near = min(3.7, (1 - abs(x) / SPAN) / 0.135)
         if near > -1.5:
-            d.line(grey(0.87), 3, project([(x, -1.5), (x, near)])[::-1] if near < 3.7 else project([(x, -1.5), (x, 3.7)]))
+            d.line(grey(0.87), 3, project([(x, -1.5), (x, near)]))
     for depth in (-1, -0.35, 0.3, 0.9, 1.45, 1.95, 2.4, 2.8, 3.15, 3.45):
         d.band(grey(0.87), project([(0, depth)])[0][1], 3)
     border(d)
@@ -195,8 +195,9 @@ def baseline(d):
 
 @court
 def sideline(d):
-    """A strip one unit long, which the scene stretches along each side."""
-    d.rect(WHITE, -50, -2.4, 100, 4.8)
+    """The near one, around its own middle. The scene shrinks a copy for the far side."""
+    (half, _), = project([(BASELINE_X + LINE[0], 1)])
+    d.box(WHITE, 0, -3, half * 2, 6)
 
 
 def lay_flat(points):
