@@ -19,6 +19,10 @@ constexpr std::array kRowCuts{-1.6f, 1.6f, 7.6f, 15.2f};
 /// Neighbours overlap, so that no seam shows at any zoom.
 constexpr float kTileOverlap = 0.12f;
 constexpr float kZenithY = 9;
+/// The world's y of the ground's far edge.
+constexpr float kGroundY = -1.42f;
+/// A hair less than the kit's strips are drawn, so that repeats meet.
+constexpr float kStripWidth = 30.78f;
 
 /// Lit things show through more haze than others.
 constexpr float kWindowHazeShare = 0.7f;
@@ -107,12 +111,24 @@ SceneryLayer SkyLayer(const Atmosphere& air) {
                         kZenithY * kPixels, HexText(air.horizon), HexText(air.middle), HexText(air.zenith))};
 }
 
-SceneryLayer PieceLayer(const Sprite& picture, const SceneryPiece& piece, const Atmosphere& air) {
-    const Vec2 position = piece.position + Vec2(0, Scenery::kGroundY);
-    const Vec2 scale{piece.mirrored ? -piece.scale : piece.scale, piece.scale};
-    return {Affine::From(position, 0, scale)(picture.WorldBounds()),
+SceneryLayer PlacedLayer(const Bounds& extent, const std::string& shapes, Vec2 position, Vec2 scale) {
+    return {Affine::From(position, 0, scale)(extent),
             fmt::format(R"svg(<g transform="matrix({} 0 0 {} {} {})">{}</g>)svg", scale.x, scale.y,
-                        position.x * kPixels, position.y * kPixels, LitShapes(picture, piece, air))};
+                        position.x * kPixels, position.y * kPixels, shapes)};
+}
+
+void AddLayers(std::vector<SceneryLayer>& layers, const SceneryPiece& piece, const Atmosphere& air) {
+    const Sprite picture = KitPicture(piece);
+    if (!picture) return;
+    const std::string shapes = LitShapes(picture, piece, air);
+    const Vec2 scale{piece.mirrored ? -piece.scale : piece.scale, piece.scale};
+    if (piece.repeats) {
+        for (const float side : {-1.f, 1.f}) {
+            const Vec2 beside = piece.WorldPosition() + Vec2(side * kStripWidth * piece.scale, 0);
+            layers.push_back(PlacedLayer(picture.WorldBounds(), shapes, beside, scale * Vec2(-1, 1)));
+        }
+    }
+    layers.push_back(PlacedLayer(picture.WorldBounds(), shapes, piece.WorldPosition(), scale));
 }
 
 }  // namespace
@@ -138,16 +154,20 @@ std::vector<SceneryPiece> SceneryPiece::Read(const Data& entry) {
                           .position = {x.AsFloat(), entry["y"].AsFloat()},
                           .scale = entry["scale"].AsFloat(1) * (second ? kSecondCopyScale : 1),
                           .mirrored = entry["mirror"].AsBool() != second,
+                          .repeats = entry["repeat"].AsBool(),
                           .haze = entry["haze"].AsFloat(),
                           .paint = entry["paint"] ? std::optional(entry["paint"].AsColor()) : std::nullopt});
     }
     return copies;
 }
 
+Vec2 SceneryPiece::WorldPosition() const {
+    return position + Vec2(0, kGroundY);
+}
+
 std::vector<Sprite> Scenery::Tiles() const {
     std::vector layers{SkyLayer(atmosphere)};
-    for (const SceneryPiece& piece : pieces)
-        if (const Sprite picture = KitPicture(piece)) layers.push_back(PieceLayer(picture, piece, atmosphere));
+    for (const SceneryPiece& piece : pieces) AddLayers(layers, piece, atmosphere);
 
     std::vector<Sprite> tiles;
     for (std::size_t row = 1; row < kRowCuts.size(); ++row) {

@@ -33,6 +33,8 @@ struct SceneryPiece {
     Vec2 position{};
     float scale = 1;
     bool mirrored = false;
+    /// For a strip that has been made too small to cross the view: a mirror image continues it at each end.
+    bool repeats = false;
     /// How far away it seems, from 0 to 1.
     float haze = 0;
     /// Replaces the picture's main colour, shades and highlights included.
@@ -40,6 +42,7 @@ struct SceneryPiece {
 
     /// One entry of a skin's list. It may name several places; every second copy is mirrored and a little smaller.
     static std::vector<SceneryPiece> Read(const Data& entry);
+    Vec2 WorldPosition() const;
 };
 
 /// Everything that stands still behind the court, back to front.
@@ -47,9 +50,6 @@ struct SceneryPiece {
 /// It is drawn as one picture cut into opaque tiles, so a frame paints each pixel of it once, tiles are rasterised side
 /// by side on several threads, and those out of view cost nothing.
 struct Scenery {
-    /// The world's y of the ground's far edge.
-    static constexpr float kGroundY = -1.42f;
-
     /// Unique to this scenery: its tiles are cached under it.
     std::string name;
     Atmosphere atmosphere;

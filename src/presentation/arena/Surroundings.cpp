@@ -58,17 +58,13 @@ Object& AddPicture(Object& parent, std::string name, Sprite sprite, int order) {
     return picture;
 }
 
-Vec2 WorldPlace(const SceneryPiece& piece) {
-    return piece.position + Vec2(0, Scenery::kGroundY);
-}
-
 void AddDrifters(Object& root, const Scenery& scenery, const Data& entries) {
     Object& sky = root.AddChild("Drifters");
     auto& randomizer = sky.Add<SpriteRandomizer>();
     for (const Data& entry : entries.Items()) {
         for (const SceneryPiece& piece : SceneryPiece::Read(entry)) {
             Object& drifter = AddPicture(sky, piece.picture, scenery.Cutout(piece), kDetailOrder);
-            auto& drift = drifter.At(WorldPlace(piece)).Scaled(piece.scale).Add<SimpleSpriteTranslate>();
+            auto& drift = drifter.At(piece.WorldPosition()).Scaled(piece.scale).Add<SimpleSpriteTranslate>();
             drift.minSpeed = kSlowestDrift;
             drift.maxSpeed = kFastestDrift;
             drift.maxSecondsAlive = kDriftSeconds;
@@ -81,7 +77,7 @@ void AddDrifters(Object& root, const Scenery& scenery, const Data& entries) {
 
 void AddSign(Object& root, const SceneryPiece& billboard) {
     const float scale = billboard.scale / Sprite::kPixelsPerUnit;
-    Object& face = root.AddChild("Sign").At(WorldPlace(billboard) + kSignFaceCentre * scale);
+    Object& face = root.AddChild("Sign").At(billboard.WorldPosition() + kSignFaceCentre * scale);
     auto& text = face.Sized(kSignFaceSize).Scaled(scale).Add<Text>();
     text.font = Font::Italic;
     text.size = kSignTextSize;
