@@ -93,7 +93,7 @@ void AddDecorations(Object& root) {
         for (const float side : {-1.f, 1.f}) {
             Object& item = AddPicture(root, decoration.picture, sprite, kDecorationOrder);
             item.At(decoration.position * Vec2(side, 1)).SetLocalScale(Vec2(side, 1) * decoration.scale);
-            item.Add<HolidayItem>().type = decoration.holiday;
+            item.Add<HolidayItem>(decoration.holiday);
         }
     }
 }
