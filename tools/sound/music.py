@@ -14,10 +14,10 @@ BASS, KEYS, GUITAR, HORNS, ORGAN, VIBES = range(6)
 BAND = {
     BASS: (33, 112, 64, 0),
     KEYS: (4, 84, 46, 40),
-    GUITAR: (28, 86, 94, 20),
+    GUITAR: (28, 108, 94, 20),
     HORNS: (61, 98, 70, 50),
     ORGAN: (17, 66, 34, 45),
-    VIBES: (11, 112, 74, 55),
+    VIBES: (11, 127, 74, 55),
     DRUM_CHANNEL: (0, 112, 64, 18),
 }
 
