@@ -1,7 +1,7 @@
 #include "core/audio/GameSounds.h"
 
+#include "core/model/Singleton.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
 namespace dunkora {
@@ -74,12 +74,7 @@ GameSounds::GameSounds() {
 }
 
 void GameSounds::Awake() {
-    if (instance) {
-        object().Destroy();
-        return;
-    }
-    object().KeepAcrossScenes();
-    instance = *this;
+    BecomeSingleton(*this);
 }
 
 void GameSounds::Update() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/model/PrefKeys.h"
 #include "platform/audio/Mixer.h"
 #include "platform/scene/Component.h"
 
@@ -14,7 +15,7 @@ class VoiceOvers;
 /// It keeps the choice in a preference, where 1 means off, and tells the component concerned.
 class MuteButton final : public Component {
 public:
-    static constexpr const char* SOUND_OFF_PREF_KEY = "SOUND_OFF";
+    static constexpr const char* SOUND_OFF_PREF_KEY = prefs::kSoundOff;
     static constexpr const char* MUSIC_OFF_PREF_KEY = "MUSIC_OFF";
     static constexpr const char* COMMENTATOR_OFF_PREF_KEY = "COMMENTATOR_OFF";
     static constexpr const char* VIBRATE_OFF_PREF_KEY = "VIBRATE_OFF";

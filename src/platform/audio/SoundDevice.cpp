@@ -179,6 +179,7 @@ private:
             command();
             lock.lock();
         }
+        SDL_TLSCleanup();
     }
 
     Speakers speakers_;

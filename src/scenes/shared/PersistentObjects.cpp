@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "presentation/model/CharacterSprites.h"
 #include "roster/model/CustomItems.h"
+#include "scenes/shared/Sounds.h"
 
 namespace dunkora {
 namespace {
@@ -30,6 +31,8 @@ void BuildPersistentObjects() {
     BuildSingleton<CustomItems>("CustomItems");
     BuildSingleton<NotificationQueue>("NotificationQueue");
     BuildSingleton<AdMediation>("AdMediation");
+    BuildGameSounds();
+    BuildMusic();
 }
 
 }  // namespace dunkora

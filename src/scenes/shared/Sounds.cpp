@@ -34,6 +34,7 @@ void BuildGameSounds() {
 }
 
 void BuildMusic() {
+    if (Music::Find()) return;
     Object& object = Scene::Create(Music::kObjectName);
     object.Add<AudioSource>(kMusicVolume).playback = Playback::Stream;
     object.Add<Music>().soundMusic1 = AudioClip::Load("music/menu");
