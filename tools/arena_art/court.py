@@ -4,7 +4,7 @@ A place on the floor is (x, depth): x as on the line the players run along, dept
 at the near one.
 """
 
-from drawing import SPAN, WHITE, Ink, arc, mix, picture, smooth, star
+from drawing import SPAN, WHITE, Ink, arc, mirrored, mix, picture, star
 
 court = picture("court", decimals=1)
 
@@ -125,7 +125,7 @@ def keys(d):
     for side in (-1, 1):
         patch(d, WHITE, side * FREE_THROW_X, side * BASELINE_X, -0.36, 0.36)
     for side in (-1, 1):
-        d.poly(WHITE.faint(0.4), project(arc(side * FREE_THROW_X, 0, side * 85, 0.36, 90, 270, 24)))
+        d.poly(grey(0.86), project(arc(side * FREE_THROW_X, 0, side * 85, 0.36, 90, 270, 24)))
 
 
 @court
@@ -150,7 +150,7 @@ def three_point_edge(side, grow=(0, 0)):
 
 
 def three_point_arc(d, side):
-    d.poly(WHITE, project(three_point_edge(side, LINE) + three_point_edge(side, (-LINE[0], -LINE[1]))[::-1]))
+    d.poly(WHITE, project(three_point_edge(side, (7, 0.022)) + three_point_edge(side, (-7, -0.022))[::-1]))
     numeral = arc(0, -0.065, 15, 0.065, 200, 450, 10) + arc(0, 0.065, 17, 0.065, -90, 160, 10)
     d.line(WHITE, 5, project([(x + side * (THREE_POINT_X - 33), y) for x, y in numeral]))
 
@@ -226,7 +226,8 @@ def logo_crown(d):
 
 @court
 def logo_leaf(d):
-    d.poly(WHITE, lay_flat(smooth([(-80, -50), (-55, 75), (85, 55)]) + smooth([(85, 55), (50, -80), (-80, -50)])))
+    lobes = [(5, -90), (5, -45), (52, -56), (44, -34), (90, 8), (72, 14), (78, 46), (48, 38), (26, 18), (36, 74), (17, 64)]
+    d.poly(WHITE, lay_flat(mirrored([*lobes, (0, 100)])))
 
 
 @court

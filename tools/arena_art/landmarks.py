@@ -125,7 +125,7 @@ def cable_bridge(d):
     steel = paint("#eef1f8")
     for x in (-380, 380):
         for index in range(1, 8):
-            d.line(steel, 3, [(x - index * 54, 128), (x, 330 + index * 24), (x + index * 54, 128)])
+            d.line(steel, 4, [(x - index * 54, 128), (x, 330 + index * 24), (x + index * 54, 128)])
     for x in (-380, 380):
         d.line(steel.dark(0.1), 22, [(x - 62, 10), (x - 70, 120), (x, 340), (x, 520), (x, 340), (x + 70, 120), (x + 62, 10)])
         d.gable(steel.dark(0.1), x, 520, 22, 50)
@@ -152,9 +152,9 @@ def arch_bridge(d):
 def ferris_wheel(d):
     steel, hub = paint("#f4f1fb"), (0, 360)
     for radius in (290, 245, 110):
-        d.line(steel, 7, arc(*hub, radius, radius, 0, 360, 48))
+        d.line(steel, 10, arc(*hub, radius, radius, 0, 360, 48))
     for angle in range(0, 360, 30):
-        d.line(steel, 4, [hub, polar(*hub, 290, angle)])
+        d.line(steel, 6, [hub, polar(*hub, 290, angle)])
     d.line(steel.dark(0.22), 18, [(-150, 8), hub, (150, 8)])
     d.oval(RED, *hub, 30)
     for angle in range(0, 360, 10):

@@ -75,11 +75,13 @@ def brick_wall(d):
 
 @scenery
 def graffiti(d):
-    scrawl = smooth([(-150, 35), (-140, 115), (-85, 75), (-135, 35), (-70, 30), (-55, 115), (-45, 25), (5, 35), (10, 110),
-                     (30, 20), (55, 125), (80, 25), (100, 110), (105, 50), (155, 105), (115, 65), (160, 35)], 2)
-    for ink, width in ((WHITE.faint(0.8), 36), (IRON, 28), (paint("#59d3c6"), 18)):
-        d.line(ink, width, scrawl)
-    d.poly(GOLD, star(195, 95, 26))
+    letters = ([(-150, 30), *smooth([(-140, 110), (-82, 105), (-85, 35), (-150, 30)])],
+               smooth([(-58, 104), (-72, 25), (-18, 25), (-6, 112)]), [(22, 30), (32, 106), (68, 36), (80, 112)],
+               [(118, 110), (108, 28)], [(165, 104), (116, 68), (160, 30)])
+    for ink, width in ((WHITE.faint(0.8), 38), (IRON, 29), (paint("#59d3c6"), 18)):
+        for stroke in letters:
+            d.line(ink, width, stroke)
+    d.poly(GOLD, star(205, 85, 26))
 
 
 @scenery

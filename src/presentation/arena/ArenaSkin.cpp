@@ -14,8 +14,8 @@ constexpr Color kScoreboardNavy = Color::Hex(0x1d2a55);
 // Each hoop's badge and its three-point line share a colour, because the two lines cross at mid-court.
 constexpr Color kPlayerEnd = Color::Hex(0xffd84a);
 constexpr Color kEnemyEnd = Color::Hex(0x7fdcff);
-constexpr float kEndColorInArc = 0.55f;
-constexpr float kArcFillOpacity = 0.14f;
+constexpr float kEndColorInArc = 0.5f;
+constexpr float kArcFillOpacity = 0.2f;
 constexpr float kPaintInScoreboard = 0.2f;
 
 SkinSprite CourtPart(const std::string& picture, Color color) {
@@ -28,10 +28,11 @@ SkinSprite HoopPart(const std::string& picture, Color color) {
 
 void ReadCourt(ArenaSkin& skin, const Data& file) {
     const Data floor = file["floor"], side = file["side"], marks = file["markings"];
+    const Color boards = floor["color"].AsColor();
     const Color paint = marks["paint"].AsColor();
     const Color lines = marks["lines"].AsColor();
 
-    skin.Floor = CourtPart("floor_" + floor["surface"].AsText(), floor["color"].AsColor());
+    skin.Floor = CourtPart("floor_" + floor["surface"].AsText(), boards);
     skin.SideCourt = CourtPart("side_" + side["surface"].AsText(), side["color"].AsColor());
     skin.FloorDetailUnder = CourtPart("keys", paint);
     if (const Data wear = floor["wear"]) skin.FloorDetailOver = CourtPart(wear.AsText(), floor["wearColor"].AsColor());
@@ -39,7 +40,8 @@ void ReadCourt(ArenaSkin& skin, const Data& file) {
 
     skin.ThreePointArc_Player = CourtPart("arc_right", lines.Mixed(kPlayerEnd, kEndColorInArc));
     skin.ThreePointArc_Enemy = CourtPart("arc_left", lines.Mixed(kEnemyEnd, kEndColorInArc));
-    skin.ThreePointArcFill_Player = CourtPart("arc_fill", marks["zone"].AsColor(paint).WithAlpha(kArcFillOpacity));
+    // A colour multiplied by itself is a deeper stain of the same hue.
+    skin.ThreePointArcFill_Player = CourtPart("arc_fill", (boards * boards).WithAlpha(kArcFillOpacity));
     skin.ThreePointArcFill_Enemy = skin.ThreePointArcFill_Player;
     skin.CenterCircleFill_Left = skin.CenterCircleFill_Right = CourtPart("circle_half", paint);
     skin.FloorBaseline = CourtPart("baseline", lines);
