@@ -16,7 +16,8 @@ def lots(d, widths, heights, gap):
 
 
 def windows(d, x, width, height, share):
-    d.panes(WINDOW.faint(0.75), x - width * 0.1, 40, int(width / 38), int((height - 45) / 46), (13, 21), (26, 46), share)
+    d.panes(WINDOW.faint(0.75), x - width * 0.1, 40, int(width / 38), int((height - 45) / 46), (13, 21), (26, 46),
+            share)
 
 
 @scenery
@@ -234,7 +235,8 @@ def overpass(d):
 @scenery
 def crane(d):
     steel = paint("#f2b63c")
-    for edge in ([(-20, 4), (-20, 600), (0, 690), (20, 600), (20, 4)], [(-130, 570), (400, 570), (380, 600), (-130, 600)],
+    for edge in ([(-20, 4), (-20, 600), (0, 690), (20, 600), (20, 4)],
+                 [(-130, 570), (400, 570), (380, 600), (-130, 600)],
                  [(20 if i % 2 else -20, 4 + i * 38) for i in range(16)],
                  [(-130 + i * 30, 600 if i % 2 else 570) for i in range(18)]):
         d.line(steel, 6, edge)

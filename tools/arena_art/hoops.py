@@ -38,7 +38,8 @@ def stand_arena(d):
     d.oval(BLACK.faint(0.22), 395, -466, 130, 20)
     tube(d, 10, [(455, -370), (362, -80)])
     tube(d, 8, [(105, 135), (338, 45)])
-    outlined(d, grey(0.86), [(335, -380), (378, -380), (362, 30), (335, 56), (100, 50), (100, 24), (312, 14), (330, -6)])
+    outlined(d, grey(0.86), [(335, -380), (378, -380), (362, 30), (335, 56), (100, 50), (100, 24), (312, 14),
+                             (330, -6)])
     d.line(WHITE, 7, [(108, 43), (330, 47)])
     outlined(d, grey(0.74), [(320, -468), (492, -468), (492, -385), (465, -352), (320, -352)])
     d.poly(grey(0.9), [(322, -376), (482, -376), (464, -354), (322, -354)])
@@ -84,7 +85,8 @@ def frame(d, edge):
 def board_glass(d):
     d.poly(WHITE.faint(0.55), SQUARE)
     for low, height in ((70, 34), (114, 10)):
-        d.poly(WHITE.faint(0.5), on_board([(-1, low - 40), (1, low + 50), (1, low + 50 + height), (-1, low - 40 + height)]))
+        d.poly(WHITE.faint(0.5), on_board([(-1, low - 40), (1, low + 50), (1, low + 50 + height),
+                                           (-1, low - 40 + height)]))
 
 
 @hoop

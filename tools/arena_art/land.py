@@ -12,8 +12,10 @@ def mountain(d, rock, x, width, height, snowy):
     d.poly(rock, outline([(-1, 0), *right, (0, 1), (-0.26, 0.72), (-0.38, 0.67), (-0.6, 0.36)]))
     d.poly(rock.dark(0.2), outline(spine + right))
     if snowy:
-        d.poly(SNOW, outline([(0, 1), (-0.26, 0.72), (-0.38, 0.67), (-0.2, 0.6), (-0.12, 0.69), (-0.03, 0.6), (0.07, 0.78)]))
-        d.poly(Ink("#c3d3f2"), outline([*spine[:3], (0.12, 0.68), (0.2, 0.58), (0.25, 0.66), (0.34, 0.625), (0.24, 0.75)]))
+        d.poly(SNOW, outline([(0, 1), (-0.26, 0.72), (-0.38, 0.67), (-0.2, 0.6), (-0.12, 0.69), (-0.03, 0.6),
+                              (0.07, 0.78)]))
+        d.poly(Ink("#c3d3f2"), outline([*spine[:3], (0.12, 0.68), (0.2, 0.58), (0.25, 0.66), (0.34, 0.625),
+                                        (0.24, 0.75)]))
 
 
 def mountain_range(d, snowy):
@@ -57,7 +59,8 @@ def dunes(d):
         windward = smooth([(x - 750, 0), (x - 300, height * 0.4), (x - 90, height), (x, height)])
         lee = smooth([(x, height), (x + 200, height * 0.45), (x + 600, 0)])
         d.poly(sand, windward + lee)
-        d.poly(sand.dark(0.15), lee + smooth([(x + 60, 0), (x + 130, height * 0.3), (x - 60, height * 0.65), (x, height)]))
+        d.poly(sand.dark(0.15), lee + smooth([(x + 60, 0), (x + 130, height * 0.3), (x - 60, height * 0.65),
+                                              (x, height)]))
 
 
 @scenery
@@ -66,12 +69,14 @@ def mesas(d):
     for x, half, height in ((-1350, 170, 400), (-830, 210, 500), (-480, 38, 430), (130, 130, 330), (430, 30, 380),
                             (900, 240, 470), (1420, 110, 360)):
         foot = height * 0.42
-        side = [(half + 260, 0), (half + 70, foot * 0.75), (half + 22, foot), (half + 8, height - 45), (half - 8, height - 38),
+        side = [(half + 260, 0), (half + 70, foot * 0.75), (half + 22, foot), (half + 8, height - 45),
+                (half - 8, height - 38),
                 (half - 12, height)]
         d.poly(rock, mirrored(side, x))
         for share in (0.55, 0.7, 0.83):
             d.box(rock.light(0.16), x, height * share, half * 2 + 14, 12)
-        d.poly(rock.dark(0.2), [(x + dx, y) for dx, y in side + [(half * 0.45, height), (half * 0.55, foot), (half, 0)]])
+        d.poly(rock.dark(0.2), [(x + dx, y) for dx,
+                                y in side + [(half * 0.45, height), (half * 0.55, foot), (half, 0)]])
 
 
 @scenery
@@ -117,7 +122,8 @@ def volcano(d):
     slope = smooth([(620, 0), (230, 200), (85, 500)])
     d.poly(rock, mirrored(slope))
     d.poly(rock.dark(0.25), slope + [(30, 500), (90, 230), (150, 0)])
-    for flow in ([(-45, 495), (-50, 380), (-130, 290), (-120, 180)], [(15, 495), (30, 400), (-15, 300), (40, 190), (15, 80)]):
+    for flow in ([(-45, 495), (-50, 380), (-130, 290), (-120, 180)],
+                 [(15, 495), (30, 400), (-15, 300), (40, 190), (15, 80)]):
         d.line(glow("#ff7d2b"), 17, smooth(flow))
     d.oval(glow("#ffb640"), 0, 500, 86, 15)
 
@@ -127,7 +133,8 @@ def spires(d):
     rock = paint("#6a4a8c")
     with d.batch():
         for x in across(140):
-            height, half, lean = d.between(120, 260) + abs(x) * d.between(0.05, 0.3), d.between(60, 110), d.between(-40, 40)
+            height, half, lean = d.between(120, 260) + abs(x) * d.between(0.05, 0.3), d.between(60,
+                                                                                                110), d.between(-40, 40)
             right = [(x + half, 0), (x + half * 0.4, height * 0.45), (x + lean, height)]
             d.poly(rock, [*right, (x - half * 0.45, height * 0.55), (x - half, 0)])
             d.poly(rock.dark(0.2), [*right, (x + 8, height * 0.4), (x + 20, 0)])
@@ -156,7 +163,8 @@ def crystals(d):
 @scenery
 def platform(d):
     rock = paint("#7d55c7")
-    d.poly(rock.dark(0.25), [(-170, 0), (170, 0), (125, -75), (80, -85), (20, -190), (-40, -100), (-75, -120), (-135, -60)])
+    d.poly(rock.dark(0.25), [(-170, 0), (170, 0), (125, -75), (80, -85), (20, -190), (-40, -100), (-75, -120),
+                             (-135, -60)])
     d.poly(rock.dark(0.42), [(50, 0), (170, 0), (125, -75), (80, -85), (20, -190)])
     d.box(rock, 0, -22, 370, 42, 20)
     d.box(glow("#f3a6ff"), 0, 8, 350, 13, 6)

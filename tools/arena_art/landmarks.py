@@ -127,7 +127,8 @@ def cable_bridge(d):
         for index in range(1, 8):
             d.line(steel, 4, [(x - index * 54, 128), (x, 330 + index * 24), (x + index * 54, 128)])
     for x in (-380, 380):
-        d.line(steel.dark(0.1), 22, [(x - 62, 10), (x - 70, 120), (x, 340), (x, 520), (x, 340), (x + 70, 120), (x + 62, 10)])
+        d.line(steel.dark(0.1), 22, [(x - 62, 10), (x - 70, 120), (x, 340), (x, 520), (x, 340), (x + 70, 120),
+                                     (x + 62, 10)])
         d.gable(steel.dark(0.1), x, 520, 22, 50)
     deck(d, steel, 1560)
 
@@ -212,7 +213,8 @@ def sailboat(d):
 def turbine(d):
     d.poly(WHITE.dark(0.1), mirrored([(16, 0), (7, 470)]))
     for angle in (75, 195, 315):
-        d.poly(WHITE, [(0, 470), polar(0, 470, 55, angle - 20), polar(0, 470, 220, angle), polar(0, 470, 50, angle + 8)])
+        d.poly(WHITE, [(0, 470), polar(0, 470, 55, angle - 20), polar(0, 470, 220, angle),
+                       polar(0, 470, 50, angle + 8)])
     d.oval(WHITE.dark(), 0, 470, 15)
 
 
@@ -236,7 +238,8 @@ def barn(d):
     d.panes(boards.dark(0.12), 0, 0, 10, 1, (4, 215), (38, 0))
     d.line(WHITE, 19, roof)
     d.box(boards.dark(0.25), 0, 0, 180, 165)
-    d.line(WHITE, 9, [(-90, 5), (-90, 165), (90, 165), (90, 5), (0, 165), (-90, 5), (0, 5), (-90, 165), (0, 165), (0, 5),
+    d.line(WHITE, 9, [(-90, 5), (-90, 165), (90, 165), (90, 5), (0, 165), (-90, 5), (0, 5), (-90, 165), (0, 165),
+                      (0, 5),
                       (90, 165)])
     d.box(WHITE, 0, 232, 74, 74)
     d.panes(WINDOW, 0, 240, 2, 2, (26, 26), (32, 32))

@@ -86,7 +86,8 @@ def palm(d):
         for angle in angles:
             tip, (x, y) = polar(70, 435, 215, angle), polar(70, 470, 125, angle)
             bulge = 35 if 60 < angle < 110 else 0
-            d.poly(ink, smooth([(70, 470), (x - bulge * 1.6, y + 85 - bulge), tip]) + smooth([tip, (x + bulge, y - 8), (70, 462)]))
+            d.poly(ink, smooth([(70, 470), (x - bulge * 1.6, y + 85 - bulge), tip])
+                   + smooth([tip, (x + bulge, y - 8), (70, 462)]))
     for x in (54, 82):
         d.oval(WOOD.dark(), x, 452, 15)
 

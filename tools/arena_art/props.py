@@ -1,6 +1,7 @@
 """What stands right beside the court. The pivot is at ground level."""
 
-from drawing import (BLUE, CREAM, FESTIVE, GOLD, IRON, LAMP, LEAF, RED, SPAN, STONE, TEAL, WHITE, WOOD, Ink, across, arc,
+from drawing import (BLUE, CREAM, FESTIVE, GOLD, IRON, LAMP, LEAF, RED, SPAN, STONE, TEAL, WHITE, WOOD, Ink, across,
+                     arc,
                      glow, mirrored, paint, polar, scenery, smooth, star)
 
 

@@ -125,7 +125,8 @@ def flurry(d):
 def birds(d):
     for x, y, size in ((0, 0, 22), (-62, 28, 17), (-84, -22, 18), (-140, 8, 14)):
         for side in (-1, 1):
-            d.line(paint("#44507a"), 4, smooth([(x, y), (x + side * size / 2, y + size * 0.6), (x + side * size, y + 5)]))
+            d.line(paint("#44507a"), 4, smooth([(x, y), (x + side * size / 2, y + size * 0.6),
+                                                (x + side * size, y + 5)]))
 
 
 @scenery
