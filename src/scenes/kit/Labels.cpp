@@ -1,0 +1,93 @@
+#include "scenes/kit/Labels.h"
+
+#include "scenes/kit/Surfaces.h"
+
+namespace dunkora::kit {
+namespace {
+
+constexpr float kLineHeight = 1.25f;
+constexpr float kTagHeight = 34;
+
+Color AmountColor(std::string_view icon) {
+    if (icon == "cash") return kCashText;
+    return icon == "gold" ? kGold : kWhite;
+}
+
+}  // namespace
+
+LabelWidget LabelWidget::Coloured(Color color) const {
+    self()->color = color;
+    return *this;
+}
+
+LabelWidget LabelWidget::Aligned(Vec2 anchor) const {
+    self()->alignment = anchor;
+    return *this;
+}
+
+LabelWidget LabelWidget::WithTextSize(float size) const {
+    Text& text = **this;
+    const float growth = size / text.size;
+    text.size = size;
+    text.outlineWidth *= growth;
+    text.shadowOffset *= growth;
+    return text.fitWidth ? WithHeight(size * kLineHeight) : *this;
+}
+
+LabelWidget LabelWidget::Wrapped() const {
+    self()->wrap = true;
+    self()->fitWidth = false;
+    return *this;
+}
+
+LabelWidget Label(Object& parent, const Words& words, const TextStyle& style) {
+    Object& root = parent.AddChild("Label").WithHeight(style.size * kLineHeight);
+    auto& text = root.Add<Text>();
+    text.font = style.font;
+    text.size = style.size;
+    text.color = style.color;
+    text.fitWidth = true;
+    if (style.outline > 0) {
+        text.outlineWidth = style.outline;
+        text.outlineColor = text.shadowColor = kInk;
+        text.shadowOffset = {0, -0.8f * style.outline};
+    }
+    if (const auto* term = std::get_if<Term>(&words))
+        text.SetTerm(*term);
+    else
+        text.SetText(std::get<std::string>(words));
+    return {root, text};
+}
+
+LabelWidget Paragraph(Object& parent, const Words& words, float width, const TextStyle& style) {
+    auto label = Label(parent, words, style).WithWidth(width).Wrapped();
+    label->fitHeight = true;
+    return label;
+}
+
+LabelWidget Banner(Object& parent, const Words& words, float width, Color color) {
+    auto plate = Card(parent, "Banner", color).Sized({width, 72}).CentredOn(Anchor::Top, {0, -4});
+    plate->glossy = true;
+    return {plate, *Label(plate, words, kHeading).Stretched({kMargin, 4, kMargin, 10})};
+}
+
+LabelWidget Tag(Object& parent, const Words& words, Color color) {
+    auto pill = Row(parent, 0).Named("Tag").WithHeight(kTagHeight).Padded(Insets::Sides(11, 0));
+    auto& box = pill.Add<Box>(color, kTagHeight / 2);
+    box.borderWidth = 3;
+    box.borderColor = kInk;
+    box.blocksPointer = false;
+    return {pill, *Label(pill, words, kStrong).WithTextSize(19)};
+}
+
+LabelWidget Badge(Object& parent, const Words& words) {
+    return Tag(parent, words, kRed).Named("Badge").Anchored(Anchor::TopRight, {8, 10});
+}
+
+AmountWidget Amount(Object& parent, std::string_view icon, const Words& words, float height) {
+    auto row = Row(parent, height / 7).Named("Amount").WithHeight(height);
+    Image& picture = *Icon(row, icon, height);
+    return {{row, *Label(row, words, kNumber).WithTextSize(height * 0.7f).Coloured(AmountColor(icon))}, picture};
+}
+
+}  // namespace dunkora::kit

@@ -1,0 +1,127 @@
+#include "scenes/kit/Surfaces.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/ui/Canvas.h"
+
+namespace dunkora::kit {
+namespace {
+
+constexpr float kSunburstTurnSeconds = 30;
+
+LayoutWidget Arranged(Object& parent, std::string name, Layout::Flow flow, float gap) {
+    Object& root = parent.AddChild(std::move(name));
+    auto& layout = root.Add<Layout>(flow, gap);
+    layout.fitSize = true;
+    return {root, layout};
+}
+
+}  // namespace
+
+Object& ScreenCanvas() {
+    return Canvas::Create("Canvas");
+}
+
+Widget<Image> Backdrop(Object& parent, Scenery scenery) {
+    const auto* art = scenery == Scenery::Hall ? "ui/background_hall" : "ui/background_showcase";
+    auto backdrop = Picture(parent, art, {}).Named("Backdrop").Stretched();
+    backdrop->fit = Image::Fit::Cover;
+    return backdrop;
+}
+
+Object& Group(Object& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Stretched();
+}
+
+Widget<Plate> Panel(Object& parent, std::string name) {
+    Object& root = parent.AddChild(std::move(name)).Sized({600, 400});
+    auto& plate = root.Add<Plate>(kNavy, 28, 8);
+    plate.castsShadow = true;
+    return {root, plate};
+}
+
+Widget<Plate> Card(Object& parent, std::string name, Color color) {
+    Object& root = parent.AddChild(std::move(name)).Sized({200, 200});
+    return {root, root.Add<Plate>(color, 20, 6)};
+}
+
+Widget<Box> Well(Object& parent, std::string name) {
+    Object& root = parent.AddChild(std::move(name)).Sized({200, 56});
+    auto& box = root.Add<Box>(kInk.WithAlpha(0.62f), 16);
+    box.bottomColor = kInk.WithAlpha(0.46f);
+    return {root, box};
+}
+
+Widget<Box> Divider(Object& parent, float width) {
+    Object& root = parent.AddChild("Divider").Sized({width, 3});
+    return {root, root.Add<Box>(kWhite.WithAlpha(0.12f), 2)};
+}
+
+Sprite IconSprite(std::string_view name) {
+    return Sprite::Load("ui/icons/" + std::string(name));
+}
+
+Widget<Image> Icon(Object& parent, std::string_view name, float size) {
+    Object& root = parent.AddChild("Icon").Sized({size, size});
+    return {root, root.Add<Image>(IconSprite(name))};
+}
+
+Widget<Image> Picture(Object& parent, std::string_view path, Vec2 size) {
+    Object& root = parent.AddChild("Picture").Sized(size);
+    return {root, root.Add<Image>(Sprite::Load(path))};
+}
+
+Widget<Image> Glow(Object& parent, float size, Color color) {
+    auto glow = Picture(parent, "ui/glow", {size, size}).Named("Glow");
+    glow->color = color;
+    return glow;
+}
+
+Widget<Image> Sunburst(Object& parent, float size, Color color) {
+    auto rays = Picture(parent, "ui/sunburst", {size, size}).Named("Sunburst");
+    rays->color = color;
+    Tween::Rotate(rays, -360, kSunburstTurnSeconds).Loop().Unscaled();
+    return rays;
+}
+
+LayoutWidget LayoutWidget::Aligned(Vec2 anchor) const {
+    self()->alignment = anchor;
+    return *this;
+}
+
+LayoutWidget LayoutWidget::Padded(Insets padding) const {
+    self()->padding = padding;
+    return *this;
+}
+
+LayoutWidget LayoutWidget::Shared() const {
+    self()->shareLength = true;
+    return *this;
+}
+
+LayoutWidget Row(Object& parent, float gap) {
+    return Arranged(parent, "Row", Layout::Flow::Row, gap);
+}
+
+LayoutWidget Column(Object& parent, float gap) {
+    return Arranged(parent, "Column", Layout::Flow::Column, gap);
+}
+
+LayoutWidget Grid(Object& parent, int columns, float gap) {
+    auto grid = Arranged(parent, "Grid", Layout::Flow::Grid, gap);
+    grid->columns = columns;
+    return grid;
+}
+
+void Spacer(Object& parent, float length) {
+    parent.AddChild("Spacer").Sized({length, length});
+}
+
+Widget<ScrollView> ScrollList(Object& parent, Layout::Flow flow, float gap) {
+    Object& root = Group(parent, "ScrollList");
+    auto& view =
+        ScrollView::AddTo(root, flow == Layout::Flow::Row ? ScrollView::Axes::Horizontal : ScrollView::Axes::Vertical);
+    view.Content().Add<Layout>(flow, gap).fitSize = true;
+    return {root, view};
+}
+
+}  // namespace dunkora::kit
