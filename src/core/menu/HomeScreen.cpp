@@ -1,0 +1,33 @@
+#include "core/menu/HomeScreen.h"
+
+#include "core/dialog/Timer.h"
+#include "core/model/Currency.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Text.h"
+#include "roster/model/BagStock.h"
+
+namespace dunkora {
+namespace {
+
+constexpr int kReadyWithinSeconds = 3;
+
+}  // namespace
+
+HomeScreen::HomeScreen() {
+    Listen("TimerComplete", [this] { UpdateDailyBagButton(); });
+}
+
+void HomeScreen::OnEnable() {
+    xpLevelNum->SetText(std::to_string(Currency::GetCurrentXpLevel()));
+    UpdateDailyBagButton();
+}
+
+void HomeScreen::UpdateDailyBagButton() {
+    const int seconds = BagStock::SecondsUntilDailyBagAvailable();
+    const bool ready = seconds < kReadyWithinSeconds;
+    dailyBagReadyText->SetActive(ready);
+    dailyBagTimer->object().SetActive(!ready);
+    if (!ready) dailyBagTimer->SetSecondsToWait(seconds, BagStock::DAILY);
+}
+
+}  // namespace dunkora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace dunkora {
+
+class Text;
+class Timer;
+
+/// The Home tab: the user's level, and the daily bag's countdown or its word that it is ready.
+class HomeScreen final : public Component {
+public:
+    Ref<Text> xpLevelNum;
+    Ref<Timer> dailyBagTimer;
+    Ref<Object> dailyBagReadyText;
+
+    HomeScreen();
+
+    void UpdateDailyBagButton();
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace dunkora
