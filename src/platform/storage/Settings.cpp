@@ -2,11 +2,7 @@
 
 namespace dunkora {
 
-Settings::Settings(const std::filesystem::path& dataFolder) : values_(ReadTextTable(dataFolder / "settings.json")) {
-    // Emplacing leaves alone what the file has set.
-    values_.emplace(kRatingUrl, "https://dunkora.example/rate");
-    values_.emplace(kSupportEmail, "support@dunkora.example");
-}
+Settings::Settings(const std::filesystem::path& dataFolder) : values_(ReadTextTable(dataFolder / "settings.json")) {}
 
 std::string Settings::Text(std::string_view key, std::string_view fallback) const {
     const auto entry = values_.find(key);

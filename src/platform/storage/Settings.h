@@ -16,12 +16,16 @@ public:
     /// With both of these set the game uses the hosted back-end in place of the embedded one.
     static constexpr std::string_view kBackendUrl = "backend.url";
     static constexpr std::string_view kBackendTitleId = "backend.titleId";
+    /// A link button whose setting is empty is hidden.
     static constexpr std::string_view kRatingUrl = "links.ratingUrl";
     static constexpr std::string_view kSupportEmail = "links.supportEmail";
+    static constexpr std::string_view kZindleSupportEmail = "links.zindleSupportEmail";
+    static constexpr std::string_view kGooglePlayAppId = "links.googlePlayAppId";
+    static constexpr std::string_view kAmazonAppId = "links.amazonAppId";
 
     explicit Settings(const std::filesystem::path& dataFolder);
 
-    /// The file's value, else the built-in default, else `fallback`.
+    /// The file's value, else `fallback`.
     std::string Text(std::string_view key, std::string_view fallback = {}) const;
 
 private:

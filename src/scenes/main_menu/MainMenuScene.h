@@ -1,0 +1,16 @@
+#pragma once
+
+namespace dunkora {
+
+struct MainMenu;
+
+/// The "MainUI" scene.
+void BuildMainMenuScene();
+
+// Its parts, each in a file of its own.
+void BuildHomeTab(MainMenu& menu);
+void BuildStatsPage(MainMenu& menu);
+void BuildSettingsPage(MainMenu& menu);
+void BuildCreditsPage(MainMenu& menu);
+
+}  // namespace dunkora

@@ -1,0 +1,20 @@
+#include "scenes/shared/ExitDialog.h"
+
+#include "core/dialog/DialogButtons.h"
+#include "scenes/kit/Kit.h"
+
+namespace dunkora {
+
+Object& BuildExitDialog(Object& parent) {
+    auto box = kit::Dialog(parent, "ExitBox", Term{"QUIT THE GAME?"}, {660, 380});
+    auto message = kit::Row(box.body, kit::kMargin);
+    kit::Icon(message, "whistle", 120);
+    kit::Paragraph(message, Term{"QUIT THE GAME DESC"}, 360).Aligned(Anchor::Left);
+
+    auto row = kit::ButtonRow(box);
+    kit::Secondary(row, Term{"NO"}, kit::Close(box));
+    kit::Primary(row, Term{"YES"}, Bind(box.Add<ExitBox>(), &ExitBox::ExitGame)).Named("QuitButton");
+    return box;
+}
+
+}  // namespace dunkora
