@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/model/Currency.h"
-#include "platform/scene/Object.h"
+#include "core/widgets/ProgressBar.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
 
@@ -17,8 +17,7 @@ constexpr float kSmallestFill = 0.05f;
 }  // namespace
 
 void XpLevelBar::OnEnable() {
-    const float fill = std::max(Currency::GetCurrentXpLevelProgress(), kSmallestFill);
-    xpLevelBarFill->Spanning(Anchor::BottomLeft, {fill, 1});
+    xpLevelBar->value = std::max(Currency::GetCurrentXpLevelProgress(), kSmallestFill);
 
     const std::string level = FormatThousands(Currency::GetCurrentXpLevel());
     xpLevelNum->SetText(level);

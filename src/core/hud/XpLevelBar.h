@@ -4,6 +4,7 @@
 
 namespace dunkora {
 
+class ProgressBar;
 class Text;
 
 /// Shows the experience level and the progress towards the next, as they stand each time the bar is enabled.
@@ -12,8 +13,7 @@ public:
     Ref<Text> xpLevelNum;
     Ref<Text> xpLevelNum2;  ///< Optional.
     Ref<Text> currentXp;
-    /// Spans the bar's background from the left, as far as the progress goes.
-    Ref<Object> xpLevelBarFill;
+    Ref<ProgressBar> xpLevelBar;
 
 private:
     void OnEnable() override;

@@ -51,7 +51,8 @@ void EmailButton::Start() {
 }
 
 std::string EmailButton::Address() const {
-    const std::string mailbox = Use<Settings>().Text(isZindle ? Settings::kZindleSupportEmail : Settings::kSupportEmail);
+    const std::string mailbox =
+        Use<Settings>().Text(isZindle ? Settings::kZindleSupportEmail : Settings::kSupportEmail);
     if (mailbox.empty()) return {};
     return fmt::format("mailto:{}?Subject={}%20(ID:{})({}%20{}%20t0)", mailbox, isSuggestion ? "SUGGESTION" : "Dunkora",
                        PercentEncode(SupportId()), Stats::GetNumWins(), Stats::GetNumLosses());

@@ -42,9 +42,8 @@ struct LastShown {
 };
 
 float FillSpeed(float seconds) {
-    return std::ranges::find_if(kFillStages, [&](const FillStage& stage) {
-               return seconds >= stage.fromSeconds;
-           })->sharePerSecond;
+    return std::ranges::find_if(kFillStages, [&](const FillStage& stage) { return seconds >= stage.fromSeconds; })
+        ->sharePerSecond;
 }
 
 void Pulse(const Text& label, float scale) {

@@ -13,5 +13,6 @@
 #include "scenes/kit/Dialogs.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Markers.h"
+#include "scenes/kit/Rewards.h"
 #include "scenes/kit/Surfaces.h"
 #include "scenes/kit/Theme.h"

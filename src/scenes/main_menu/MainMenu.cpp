@@ -25,8 +25,8 @@ constexpr std::array<TabLook, TabChanger::kNumTabs> kTabs{{
     {"Tour", "tab_tour", "TOUR"},
 }};
 
-constexpr std::array<const char*, TabChanger::kNumScreens> kPageNames{
-    "Stats", "Settings", "Customize", "Upgrade", "Credits", "TeamDetails", "Players", "OpenBag"};
+constexpr std::array<const char*, TabChanger::kNumScreens> kPageNames{"Stats",   "Settings",    "Customize", "Upgrade",
+                                                                      "Credits", "TeamDetails", "Players",   "OpenBag"};
 
 /// Runs an action whenever its object is shown.
 class WhenShown final : public Component {

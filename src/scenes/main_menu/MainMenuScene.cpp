@@ -12,6 +12,8 @@ void BuildMainMenuScene() {
     BuildStatsPage(menu);
     BuildSettingsPage(menu);
     BuildCreditsPage(menu);
+
+    BuildNotifications(menu);
 }
 
 }  // namespace dunkora

@@ -12,5 +12,6 @@ void BuildHomeTab(MainMenu& menu);
 void BuildStatsPage(MainMenu& menu);
 void BuildSettingsPage(MainMenu& menu);
 void BuildCreditsPage(MainMenu& menu);
+void BuildNotifications(MainMenu& menu);
 
 }  // namespace dunkora

@@ -25,7 +25,8 @@ Balance BuildBalance(Object& row, std::string_view currency, Color color, float 
     Object& root = row.AddChild("Balance").Sized({width, kItemHeight});
     auto well = kit::Well(root).Stretched({20, 9, 0, 9});
     well->color = kit::kInk;
-    auto number = kit::Label(well, "", kit::kNumber).WithTextSize(28).Coloured(color).Stretched({44, 0, roomAtRight, 0});
+    auto number =
+        kit::Label(well, "", kit::kNumber).WithTextSize(28).Coloured(color).Stretched({44, 0, roomAtRight, 0});
     return {root, kit::Icon(root, currency, 60).CentredOn(Anchor::Left, {30, 0}), *number};
 }
 
