@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Math.h"
 #include "platform/scene/Component.h"
 
 namespace dunkora {
@@ -24,6 +25,8 @@ public:
     bool aboutToBeDestroyed = false;
     int numRimHits = 0;
     float secondsAlive = 0;
+    /// Where the last physics step took it from.
+    Vec2 previousPosition{};
 
     /// The ball that `collider` belongs to, if it is one.
     static Ball* Of(const Collider& collider);
@@ -32,6 +35,7 @@ public:
     void SetToAsIfJustShot();
 
 private:
+    void FixedUpdate() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -39,10 +43,10 @@ private:
 
     void FreeIfStuck();
     void ExpireAboveRim();
+    void BecomeRebound();
     void HitRim();
     void HitGround();
 
-    bool isAboveRim_ = false;
     bool hitBehindBackBoard_ = false;
     bool movedToGetUnstuck_ = false;
     float aboveRimTimer_ = 0;

@@ -13,6 +13,8 @@ namespace dunkora::court {
 inline constexpr float kGravity = 27.8f;
 inline constexpr float kFloorY = -3.1f;
 inline constexpr float kWallX = 9.8f;
+/// The computer backs up no further than this to guard.
+inline constexpr float kBaselineX = 7.5f;
 /// No ball gets this high; walls and zones end here.
 inline constexpr float kSkyY = 21.5f;
 

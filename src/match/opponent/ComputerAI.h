@@ -54,6 +54,7 @@ private:
     void ReviseShootDest(float dt);
     void SetShootDest();
     float ChooseShootDest(float distance);
+    bool RollsWithinOffense(int sides) const;
     float DestForDrive(float distance) const;
     float DestForTripleThreat(float distance) const;
     bool IsReadyToShoot() const;
@@ -101,6 +102,7 @@ private:
     float LayupReaction() const;
     float JumpShotReaction() const;
     bool CanReactToDribble() const;
+    void SagOff(float secondsToNextChoice);
 
     /// The director's values as of the last tip-off.
     Difficulty skill_{.offenseLevel = 0, .defenseLevel = 0, .maxSecondsStuckDribblingIntoDefender = 3};

@@ -94,7 +94,7 @@ public:
     // Possession.
     void GetBall();
     void BallStolen();
-    Routine ShotBall(bool isLayup, bool dunkTriggered);
+    Routine ShotBall(bool dunkTriggered);
     void EndShotWindup();
 
     float X() const;
@@ -102,6 +102,7 @@ public:
     /// +1 or -1: where the attacked hoop lies.
     float AttackDirection() const;
     float DistanceToHoop() const;
+    float SpeedTowardHoop() const;
     bool IsGrounded() const { return grounded; }
     bool IsFacingRight() const { return facingRight_; }
     /// Of a defender: the attacker is level or past.
@@ -111,6 +112,10 @@ public:
     bool IsDunk(float distance) const;
     float GetTimeSinceStartOfPlay() const { return timeSinceStartOfPlay_; }
     float GetTimeSinceLastShot() const { return timeSinceLastShot_; }
+    /// A loose ball may well be the player's own shot.
+    bool HadBallLately() const { return timeWithoutBall <= 2; }
+    /// In the tutorial or the scrimmage.
+    bool IsInLesson() const;
     /// The computer opponent, if it is steering this player.
     ComputerAI* ActiveAI() const;
     /// The tutorial, if this player is its pupil.
@@ -127,56 +132,71 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
+    bool IsTowardHoop(float direction) const { return direction * AttackDirection() > 0; }
+    bool IsFacing(float direction) const { return facingRight_ == (direction > 0); }
+
     // PlayerController.cpp
     void AdvanceTimers(float dt);
-    void SetScale();
     void FeedAnimator();
+    void SetScale();
+    void TakeDrawnBall();
+    void LoseBall();
     void SetSprintBarGeneration();
     void SpendEnergyDribbling();
+    void BeatDefender();
+    void MeetDefenderAgain();
     void NoteFirstTiredness();
     bool BallShouldFlicker() const;
     void WarnOfSteal();
-    float SpeedTowardHoop() const;
+    float OpponentAhead() const;
     bool IsDefending() const;
 
     // PlayerControllerMovement.cpp
-    void ProbeGround(float dt);
+    void ProbeGround();
+    void TrackAirTime(float dt);
+    void WalkTowardMidCourt();
     void Drive(float dt);
     float Accelerate();
     bool ControlsOwnSpeed() const;
     bool IsDrivingIntoDefender(float drive) const;
-    float SlowedByDefender(float drive);
-    float Steer(float drive);
+    float PaceAgainstDefender() const;
+    float Run(float drive);
     void KeepInsideCourt(float drive);
     void SetVelocityX(float x);
-    void FaceCorrectDirection();
+    void FaceCorrectDirection(bool isBeet);
     void Face(float direction);
-    void Flip(bool newPlay);
+    bool MayTurn() const;
+    void Flip();
 
     // PlayerControllerDribbling.cpp
     void OfferDribbleMoves();
+    bool IsDribbling() const;
+    void UpdateStance();
+    void SetTripleThreat(bool inTripleThreat);
     void CheckForPerformStepBack();
     void AdvanceStepBack(float dt);
+    bool SteppedBackLately() const;
     void CheckForWindUpFirstDribble();
+    bool StandsStill() const;
     void AdvanceFirstDribbleWindup(float dt);
-    bool CheckForPerformFirstDribble();
+    void PerformFirstDribble();
+    void AdvanceFirstDribble(float dt);
     void CancelWindupFirstDribble();
-    bool IsDribbling() const;
-    void SetTripleThreat(bool inTripleThreat);
 
     // PlayerControllerJumps.cpp
     void AdvanceShotWindup(float dt);
     void StartShotWindup();
     void StartLayup(float distance);
     void JumpShot();
-    float ShotJumpForce() const;
     bool IsPerfectDunk() const;
+    float ShotJumpForce() const;
+    void SlideOntoRim(float dt);
     bool AdvanceCrouch(float dt);
     void CheckForBlockJump();
     void StartCrouch();
     Routine JumpBlock();
-    void LeaveGround(float force);
-    void SlideOntoRim(float dt);
+    void Jump(float force);
+    void SetAirborne();
 
     float size_ = 1.2f;
     float jumpForce_ = 50;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/player/ShotFlight.h"
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
@@ -49,10 +50,11 @@ private:
     Routine Shoot(float delay, bool dunkTriggered);
     void LaunchLayup(Ball& ball, bool dunkTriggered);
     void LaunchJumpShot(Ball& ball, bool is3PT);
+    void ReportTiming(shot::Timing timing) const;
     void Commentate(bool is3PT) const;
+    float ShotDistance() const;
     bool MustMiss() const;
     bool SpoilsLayup() const;
-    void LogLesson(const char* event) const;
 
     float playerShootingArch_ = 60;
     bool isLayup_ = false;
