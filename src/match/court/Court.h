@@ -40,12 +40,21 @@ inline constexpr Bounds kOutOfBoundsZone{{8.6f, kFloorY}, {kWallX, 2.5f}};
 // The ball.
 inline constexpr float kBallRadius = 0.25f;
 inline constexpr Vec2 kTipOff{0, -1};
+/// Restitutions. Of two that meet the larger counts, so the ball's own is what the walls give.
+inline constexpr float kBallBounce = 0.2f;
+inline constexpr float kFloorBounce = 0.7f;
+inline constexpr float kHoopBounce = 0.8f;
+inline constexpr float kBallFriction = 0.06f;
+inline constexpr float kFloorFriction = 0.4f;
 
 // A player. Points of the body are measured from the feet, at size 1, facing right.
 inline constexpr Vec2 kPlayerStart{1.5f, -1.77f};
 inline constexpr Vec2 kShootingPoint{0.3f, 2.8f};
 inline constexpr Vec2 kFrontToe{0.4f, 0};
 inline constexpr Vec2 kRaisedHands{0.3f, 3.6f};
+inline constexpr Bounds kLowCatcher{{-0.45f, 0}, {0.45f, 0.8f}};
+inline constexpr Bounds kMiddleCatcher{{-0.4f, 0.8f}, {0.4f, 2.5f}};
+inline constexpr Bounds kHighCatcher{{-0.4f, 2.5f}, {0.4f, 3.5f}};
 
 namespace tags {
 inline constexpr std::string_view kBall = "Ball";
@@ -74,8 +83,9 @@ inline const Layer kPlayerWalls{"PlayerWalls"};
 inline const Layer kRim{"Rim"};
 inline const Layer kBackboard{"Backboard"};
 inline const Layer kPlayer{"Player"};
-/// Triggers: those fixed to the court, and those a player carries.
+/// Triggers: those fixed to the court, those that only a made basket reaches, and those a player carries.
 inline const Layer kZone{"Zone"};
+inline const Layer kInsideNet{"InsideNet"};
 inline const Layer kReach{"Reach"};
 }  // namespace layers
 

@@ -9,7 +9,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
-#include "platform/storage/Preferences.h"
+#include "core/model/PlayerPrefsHelper.h"
 
 namespace dunkora {
 namespace {
@@ -67,12 +67,12 @@ constexpr std::array<LiveEventTier, 4> kLiveEventTiers{{
 
 void GameComputer::Start() {
     hydrationWarning->object().SetActive(false);
-    if (Use<Preferences>().GetInt(prefs::kSprintBarsOff) == 1) hydrationWarning->SetVisible(false);
+    if (PlayerPrefsHelper::GetInt(prefs::kSprintBarsOff) == 1) hydrationWarning->SetVisible(false);
 }
 
 int GameComputer::GetComputerNum() const {
     if (!tournament_) return 0;
-    if (tournament_->type == tournamentTypeEnum::LiveEvent) return Use<Preferences>().GetInt(prefs::kLbVersion);
+    if (tournament_->type == tournamentTypeEnum::LiveEvent) return PlayerPrefsHelper::GetInt(prefs::kLbVersion);
     return tournament_->num * 3 + tournament_->currentRound;
 }
 
@@ -98,7 +98,7 @@ void GameComputer::SetComputerAttributes(int p1Score, int cpuScore, int playToSc
 void GameComputer::DecideMatch(bool inScrimmage) {
     hasSetAttributes_ = true;
     inScrimmage_ = inScrimmage;
-    tournament_ = Tournaments::GetTournament(Tournaments::GetCurrentTournamentNum());
+    tournament_ = Tournaments::InScene().GetCurrentTournament();
     difficulty_.xMovementChangeUpdateTimerResetValue = ReactionBonus(tournament_->currentRound);
     DecideWhoWins();
 

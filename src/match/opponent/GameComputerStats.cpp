@@ -12,7 +12,6 @@
 namespace dunkora {
 namespace {
 
-constexpr int kLiveEventNum = 125;
 /// The live event's opponent is as good as this tournament's.
 constexpr int kLiveEventStrength = 30;
 constexpr float kLiveEventFirstHalfSize = 15;
@@ -102,7 +101,7 @@ int CurrentRound() {
 }  // namespace
 
 float GameComputer::GetStatByNum(int num, bool returnCounterStat, int t, int r) {
-    const Opponent opponent{t == kLiveEventNum ? kLiveEventStrength : t, r,
+    const Opponent opponent{t == Tournaments::kLiveEventNum ? kLiveEventStrength : t, r,
                             std::min(Tournaments::GetNumCompletions(t), kMostTitlesCounted)};
     switch (returnCounterStat ? CounterStat(num) : num) {
         case Players::SIZE: return opponent.Size();

@@ -17,7 +17,6 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
 #include "presentation/look/BallVisual.h"
-#include "presentation/look/IkBall.h"
 
 namespace dunkora {
 namespace {
@@ -54,7 +53,7 @@ void BallCatcher::OnTriggerEnter(Collider& other) {
         if (pc_->timeWithoutBall >= PlayerController::kBufferAfterShootingBall) GetTheBall(*ball);
     } else if (height_ == Height::Low && other.HasTag(court::tags::kUnderHoop)) {
         pc_->isUnderHoop = true;
-        if (Tutorial* tutorial = pc_->ActiveTutorial()) StartRoutine(tutorial->EnteredUnderHoop());
+        if (Tutorial* tutorial = pc_->ActiveTutorial()) tutorial->EnteredUnderHoop();
     } else if (height_ == Height::Middle && other.HasTag(court::tags::kPlayerMiddle) && CanSteal()) {
         Steal();
     }
@@ -95,7 +94,7 @@ void BallCatcher::Intercept() const {
     if (!pc_->isComputer) ++Stats::Match().numBlocks;
     GameSounds::instance->Play_chime_2_beeps();
     if (game.voiceOvers) game.voiceOvers->PlayInterceptedShot(!pc_->isComputer, IsWomensMatch());
-    game.ikBall->ballVisual->ShortFlicker();
+    game.ballVisual->ShortFlicker();
     GameVibrations::instance->PlayBlockCatch();
 }
 
@@ -124,7 +123,7 @@ void BallCatcher::Steal() {
     const GameController& game = *pc_->gameController;
     if (!pc_->isComputer) ++Stats::Match().numSteals;
     pc_->opponent->BallStolen();
-    game.ikBall->ballVisual->ShortFlicker();
+    game.ballVisual->ShortFlicker();
     pc_->GetBall();
     pc_->anim->SetTrigger("PickupBall");
     GameSounds::instance->Play_chime_2_beeps();

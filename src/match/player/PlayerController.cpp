@@ -8,7 +8,7 @@
 #include "core/model/PlayerPrefsHelper.h"
 #include "core/model/SessionVars.h"
 #include "core/model/Stats.h"
-#include "core/tutorial/GameHintMsg.h"
+#include "core/hints/GameHintMsg.h"
 #include "core/tutorial/Tutorial.h"
 #include "match/commentary/VoiceOvers.h"
 #include "match/court/Court.h"
@@ -23,9 +23,10 @@
 #include "platform/render/Drawable.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
 #include "presentation/look/BallVisual.h"
+#include "presentation/look/FigureOrder.h"
 #include "presentation/look/IkBall.h"
+#include "presentation/look/Tail.h"
 
 namespace dunkora {
 namespace {
@@ -70,7 +71,7 @@ float ComputerJumpShotForce(int userWins) {
 }  // namespace
 
 void PlayerController::Start() {
-    hasBeenTired_ = Use<Preferences>().GetInt(kHasBeenTiredKey) == 1;
+    hasBeenTired_ = PlayerPrefsHelper::GetInt(kHasBeenTiredKey) == 1;
     const int wins = Stats::GetNumWins();
     sneakyFastEnergyWhenOpponentTired_ = !isComputer && !SessionVars::instance->twoPlayerMode && wins <= kNewcomerWins;
     if (isComputer) jumpShotForce_ = ComputerJumpShotForce(wins);
@@ -221,13 +222,13 @@ void PlayerController::GetBall() {
     if (ComputerAI* ai = ActiveAI()) ai->GotBall();
     if (!isComputer && !gameController->twoPlayerMode) GameVibrations::instance->PlayGotBall();
     if (!isComputer && IsInLesson()) FlurryAnalytics::LogEvent("GOTBALL_PLAYER");
-    if (Tutorial* tutorial = ActiveTutorial()) StartRoutine(tutorial->GotBall());
+    if (Tutorial* tutorial = ActiveTutorial()) tutorial->GotBall();
 }
 
 void PlayerController::TakeDrawnBall() {
-    const char* layer = isPlayer2 ? "Player2" : "Player";
+    const std::string_view layer = isPlayer2 ? figure_order::kPlayer2 : figure_order::kPlayer;
     gameController->ikBall->FollowTarget(*animatedBall);
-    gameController->ikBall->ballVisual->SetSortingLayerName(layer);
+    gameController->ballVisual->SetSortingLayerName(layer);
     gameController->ballTail->SetSortingLayerName(layer);
 }
 
@@ -303,10 +304,9 @@ void PlayerController::MeetDefenderAgain() {
 void PlayerController::NoteFirstTiredness() {
     if (isPlayer2 || hasBeenTired_ || !sprintBar->isTired) return;
     hasBeenTired_ = true;
-    PlayerPrefsHelper::SetInt(kHasBeenTiredKey, 1, false);
+    PlayerPrefsHelper::SetInt(kHasBeenTiredKey, 1, kLocalOnly);
     if (!grounded) return;
-    gameController->ShowHint(false);
-    gameController->hintMessage->Fatigued();
+    gameController->ShowHint(false).Fatigued();
 }
 
 bool PlayerController::BallShouldFlicker() const {
@@ -317,7 +317,7 @@ bool PlayerController::BallShouldFlicker() const {
 }
 
 void PlayerController::WarnOfSteal() {
-    BallVisual& ball = *gameController->ikBall->ballVisual;
+    BallVisual& ball = *gameController->ballVisual;
     if (BallShouldFlicker())
         ball.FlickerRed();
     else if (timeWithBall > kSettledWithBall)

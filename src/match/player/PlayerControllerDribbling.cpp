@@ -1,7 +1,7 @@
 // The triple threat and the two moves out of it: the step-back, and the quick first dribble.
 
 #include "core/audio/GameSounds.h"
-#include "core/tutorial/GameHintMsg.h"
+#include "core/hints/GameHintMsg.h"
 #include "match/flow/GameController.h"
 #include "match/opponent/ComputerAI.h"
 #include "match/player/PlayerController.h"
@@ -117,8 +117,7 @@ void PlayerController::AdvanceFirstDribbleWindup(float dt) {
         PerformFirstDribble();
     } else if (firstDribbleWindupTimer_ > kDoubleDribbleHintAfter && !isComputer &&
                !gameController->hintMessage->object().IsActiveSelf()) {
-        gameController->ShowHint(false);
-        gameController->hintMessage->DoubleDribble();
+        gameController->ShowHint(false).DoubleDribble();
     }
 }
 

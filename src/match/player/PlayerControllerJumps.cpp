@@ -147,13 +147,13 @@ float PlayerController::ShotJumpForce() const {
 
 Routine PlayerController::ShotBall(bool dunkTriggered) {
     LoseBall();
-    gameController->ikBall->ballVisual->StopFlicker();
+    gameController->ballVisual->StopFlicker();
 
     if (dunkTriggered) {
         rig2D->SetType(BodyType::Static);
         moveToHangOnRim_ = true;
         anim->SetTrigger("CompleteDunk");
-        if (Tutorial* tutorial = ActiveTutorial()) StartRoutine(tutorial->ShotBall());
+        if (Tutorial* tutorial = ActiveTutorial()) tutorial->ShotBall();
         co_await Seconds(0.75);
         rig2D->SetType(BodyType::Dynamic);
         co_await Seconds(0.35);
@@ -161,7 +161,7 @@ Routine PlayerController::ShotBall(bool dunkTriggered) {
         anim->SetBool("ShootingBall", true);
         co_await Seconds(0.25);
         anim->SetBool("ShootingBall", false);
-        if (Tutorial* tutorial = ActiveTutorial()) StartRoutine(tutorial->ShotBall());
+        if (Tutorial* tutorial = ActiveTutorial()) tutorial->ShotBall();
         co_await Seconds(0.05);
     }
     GameSounds::instance->Play_thump_on_floor();
@@ -222,7 +222,7 @@ Routine PlayerController::JumpBlock() {
     const float block = kBlockJump * (sprintBar->isTired ? kTiredBlockJump : 1);
     Jump(jumpForce_ * (celebrationSpring_ ? kCelebrationJump : block));
     celebrationSpring_ = false;
-    if (Tutorial* tutorial = ActiveTutorial()) StartRoutine(tutorial->JumpBlocked());
+    if (Tutorial* tutorial = ActiveTutorial()) tutorial->JumpBlocked();
 
     co_await Seconds(0.1);
     anim->SetBool("Springing", false);

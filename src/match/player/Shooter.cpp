@@ -9,7 +9,6 @@
 #include "match/opponent/ComputerAI.h"
 #include "match/opponent/GameComputer.h"
 #include "match/player/PlayerController.h"
-#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Random.h"
 
@@ -59,9 +58,8 @@ void Shooter::Update() {
 
 bool Shooter::IsReleased() const {
     const PlayerController& player = *playerController;
-    const bool spaceReleased = !player.isPlayer2 && Input::KeyReleased(Key::Space);
     const bool landed = player.jumpShotWindupTimer >= kLongestHold && player.isJumpShooting && player.grounded;
-    return player.GetJumpButtonUp() || spaceReleased || landed;
+    return player.GetJumpButtonUp() || landed;
 }
 
 float Shooter::EarliestRelease() const {
@@ -150,20 +148,19 @@ void Shooter::LaunchJumpShot(Ball& ball, bool is3PT) {
 void Shooter::ReportTiming(shot::Timing timing) const {
     GameController& game = *playerController->gameController;
     game.numConsecutiveEarlyReleases = timing == shot::Timing::Early ? game.numConsecutiveEarlyReleases + 1 : 0;
-    if (timing != shot::Timing::OnTime)
-        game.StartRoutine(game.ShowReleaseMsg(playerController->isPlayer2, timing == shot::Timing::Late));
+    if (timing != shot::Timing::OnTime) game.ShowReleaseMsg(playerController->isPlayer2, timing == shot::Timing::Late);
 }
 
-void Shooter::Commentate(bool is3PT) const {
+void Shooter::Commentate(bool is3PT) {
     const PlayerController& player = *playerController;
     const GameController& game = *player.gameController;
     if (!game.voiceOvers) return;
 
     const bool forTheWin = !player.isPlayer2 && game.score->player1Score + (is3PT ? 3 : 2) >= game.GetPlayToScore();
     if (is3PT)
-        game.voiceOvers->PlayShotThree(!player.isComputer, forTheWin);
+        StartRoutine(game.voiceOvers->PlayShotThree(!player.isComputer, forTheWin));
     else
-        game.voiceOvers->PlayShotTwo(!player.isComputer, ShotDistance(), forTheWin);
+        StartRoutine(game.voiceOvers->PlayShotTwo(!player.isComputer, ShotDistance(), forTheWin));
 }
 
 bool Shooter::MustMiss() const {

@@ -51,7 +51,7 @@ private:
     void LaunchLayup(Ball& ball, bool dunkTriggered);
     void LaunchJumpShot(Ball& ball, bool is3PT);
     void ReportTiming(shot::Timing timing) const;
-    void Commentate(bool is3PT) const;
+    void Commentate(bool is3PT);
     float ShotDistance() const;
     bool MustMiss() const;
     bool SpoilsLayup() const;

@@ -15,7 +15,6 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "presentation/look/BallVisual.h"
-#include "presentation/look/IkBall.h"
 
 namespace dunkora {
 namespace {
@@ -100,7 +99,7 @@ void ShotBlocker::Celebrate(bool onlyTipped) const {
         GameVibrations::instance->PlayBigBlock();
     }
     if (game.recorder) game.recorder->framesSinceGoodLookingEvent = 0;
-    game.ikBall->ballVisual->Flicker();
+    game.ballVisual->Flicker();
 }
 
 }  // namespace dunkora

@@ -6,7 +6,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
+#include "core/model/PlayerPrefsHelper.h"
 
 namespace dunkora {
 namespace {
@@ -25,7 +25,7 @@ constexpr float kGlowsFrom = 0.11f;
 }  // namespace
 
 void SprintBar::Start() {
-    if (Use<Preferences>().GetInt(prefs::kSprintBarsOff) == 1) object().SetActive(false);
+    if (PlayerPrefsHelper::GetInt(prefs::kSprintBarsOff) == 1) object().SetActive(false);
     Reset();
 }
 
