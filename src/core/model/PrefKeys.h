@@ -24,6 +24,7 @@ inline constexpr char kCurrentHoliday[] = "CURRENT_HOLIDAY";
 inline constexpr char kDevMode[] = "DEVMODE";
 inline constexpr char kSoundOff[] = "SOUND_OFF";
 inline constexpr char kDisableReplays[] = "DISABLE_REPLAYS";
+inline constexpr char kSprintBarsOff[] = "SPRINTBARS_OFF";
 
 // The way through the first launches.
 inline constexpr char kStartedTutorial[] = "STARTED_TUTORIAL";

@@ -25,7 +25,7 @@ inline constexpr float kCameraWidth = 22.4f;
 inline constexpr Vec2 kHoop{6.15f, 1.5f};
 inline constexpr float kRingRadius = 0.55f;
 inline constexpr float kRimThickness = 0.06f;
-inline constexpr Bounds kBackboard{{6.85f, 1.2f}, {7.0f, 3.25f}};
+inline constexpr Bounds kBoard{{6.85f, 1.2f}, {7.0f, 3.25f}};
 /// Where a jump shot is aimed: just over the front rim, so that only a well-timed one is sure to drop.
 inline constexpr Vec2 kShootTarget{5.78f, 1.71f};
 

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "career/model/Tournaments.h"
+#include "core/model/PlayerPrefsHelper.h"
 #include "core/model/PrefKeys.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
-#include "core/model/PlayerPrefsHelper.h"
 
 namespace dunkora {
 namespace {

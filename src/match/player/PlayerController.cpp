@@ -4,11 +4,11 @@
 
 #include "core/audio/GameSounds.h"
 #include "core/audio/GameVibrations.h"
+#include "core/hints/GameHintMsg.h"
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/PlayerPrefsHelper.h"
 #include "core/model/SessionVars.h"
 #include "core/model/Stats.h"
-#include "core/hints/GameHintMsg.h"
 #include "core/tutorial/Tutorial.h"
 #include "match/commentary/VoiceOvers.h"
 #include "match/court/Court.h"

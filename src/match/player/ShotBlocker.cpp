@@ -98,7 +98,6 @@ void ShotBlocker::Celebrate(bool onlyTipped) const {
         if (game.voiceOvers) game.voiceOvers->PlayBlocked(isUser);
         GameVibrations::instance->PlayBigBlock();
     }
-    if (game.recorder) game.recorder->framesSinceGoodLookingEvent = 0;
     game.ballVisual->Flicker();
 }
 

@@ -1,12 +1,12 @@
 #include "match/player/SprintBar.h"
 
+#include "core/model/PlayerPrefsHelper.h"
 #include "core/model/PrefKeys.h"
 #include "match/flow/GameRoster.h"
 #include "match/opponent/GameComputer.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
-#include "core/model/PlayerPrefsHelper.h"
 
 namespace dunkora {
 namespace {

@@ -7,7 +7,6 @@
 #include "match/opponent/ComputerAI.h"
 #include "match/player/PlayerController.h"
 #include "match/player/PlayerState.h"
-#include "presentation/arena/ArenaSkinController.h"
 #include "presentation/effects/Shadow.h"
 #include "presentation/look/PlayerVisual.h"
 #include "scenes/arena/ArenaBuilder.h"
@@ -51,7 +50,6 @@ void AddComputer(GameController& game) {
 
 void BuildCourt(GameController& game) {
     const Arena arena = BuildArena();
-    game.arenaSkin = arena.skins;
     BuildCourtPhysics();
     game.ballTemplate = BuildLooseBall;
     game.gameComputer = Scene::Create("GameComputer").Add<GameComputer>();

@@ -42,8 +42,8 @@ void AddRim(Object& end, ShakeEffect& shake) {
 }
 
 void AddBackboard(Object& end, ShakeEffect& shake, float direction) {
-    const Shape shape = Shape::Polygon({kBackboard.min, kBackboard.At(Anchor::BottomRight),
-                                        kBackboard.max - Vec2(0, kBoardTopSlope), kBackboard.At(Anchor::TopLeft)});
+    const Shape shape = Shape::Polygon(
+        {kBoard.min, kBoard.At(Anchor::BottomRight), kBoard.max - Vec2(0, kBoardTopSlope), kBoard.At(Anchor::TopLeft)});
     Collider& board = AddBouncer(end, "BackBoard", layers::kBackboard, shape, kHoopBounce);
     // A layup from behind the board goes through it, as if around it.
     board.accepts = [direction](const Collider& ball) {

@@ -64,7 +64,8 @@ Shadow& AddFloorFollower(Object& parent, std::string name, Object& caster, float
 }
 
 SprintBar& AddSprintBar(Object& player, GameController& game, bool isPlayer2) {
-    Object& root = AddFloorFollower(player, "SprintBar", player, isPlayer2 ? kOpponentBarDepth : kUserBarDepth).object();
+    Object& root =
+        AddFloorFollower(player, "SprintBar", player, isPlayer2 ? kOpponentBarDepth : kUserBarDepth).object();
     Box& glow = AddPill(root, "Glow", kBarSize + 0.2f, kBarFull.WithAlpha(0.85f));
     glow.softness = 0.16f;
     glow.object().SetActive(false);
