@@ -49,6 +49,7 @@ private:
     void Report(std::string_view event, bool withShots = false) const;
 
     std::string prevTerm_;
+    RoutineHandle hiding_;
     int numJumpBlocks_ = 0;
     int numShots_ = 0;
     int numMadeShots_ = 0;

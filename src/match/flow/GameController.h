@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/Scene.h"
@@ -28,9 +29,11 @@ class Shadow;
 class Tail;
 class Text;
 class TimeoutButton;
+class TimeoutScreen;
 class Tournament;
 class Tutorial;
 class VoiceOvers;
+class WinnerMsg;
 struct PlayerTuning;
 struct Toss;
 
@@ -41,6 +44,10 @@ struct Toss;
 /// class's own file), players, plays, scoring, breaks and hints.
 class GameController final : public Component {
 public:
+    struct ReleaseLabels {
+        Ref<ReleaseLabel> early, late;
+    };
+
     // The court.
     Ref<PlayerController> playerController, enemyPlayerController;
     Ref<PlayerVisual> playerVisual, enemyPlayerVisual;
@@ -48,7 +55,6 @@ public:
     Ref<GameComputer> gameComputer;
     Ref<ArenaSkinController> arenaSkin;
     Template ballTemplate;
-    Vec2 tipOffPosition{};
     /// The ball that is seen: in a hand, or following the loose one.
     Ref<IkBall> ikBall;
     Ref<BallVisual> ballVisual;
@@ -65,14 +71,16 @@ public:
     Ref<ScoreboardTimeouts> score1Timeouts;
     Ref<Text> currentHalfLabel;
     Ref<Object> startMsg, youWonMsg;
-    std::array<Ref<Text>, 2> twoPlayerWinnerMsgs;
-    Ref<ReleaseLabel> earlyR, lateR, earlyRP1, lateRP1, earlyRP2, lateRP2;
+    std::array<Ref<WinnerMsg>, 2> twoPlayerWinnerMsgs;
+    /// For player 1 and player 2.
+    std::array<ReleaseLabels, 2> releaseLabels;
     Ref<GameHintMsg> hintMessage, hintMessageTopOfScreen;
     std::vector<Ref<Object>> hintArrows;
     Ref<GameControls> gameControls;
     Ref<PauseButton> pauseButton;
     Ref<TimeoutButton> timeoutButton;
-    Ref<Object> pauseDialog, halfTime, timeoutScreen;
+    Ref<TimeoutScreen> timeoutScreen;
+    Ref<Object> pauseDialog, halfTime;
     Ref<Tutorial> tutorialGUI;
     std::vector<Ref<Object>> powerupIcons;
     std::vector<Ref<Object>> singlePlayerOnlyObjects, twoPlayerOnlyObjects;
@@ -144,6 +152,8 @@ public:
     int GetPlayToScore() const { return playToScore_; }
     float GetGamePlayTimeScale() const { return gamePlayTimeScale_; }
     const Tournament& GetTournament() const;
+    /// 0 is the left-hand player.
+    PlayerController& Controller(int player) const { return player == 0 ? *playerController : *enemyPlayerController; }
 
     void AddGameSeconds(float seconds) { gameSeconds_ += seconds; }
     /// The tenth press reveals the developers' figures.
@@ -172,17 +182,19 @@ private:
     void StartFirstPlay();
     Routine OpenScoreboard(bool announceRound);
     void UseCameras(bool splitScreen);
-    void HideModeObjects();
     void HideOpponent();
     void SetHalf(int half);
     void SetTimeouts(int timeouts);
+    static void StoreAndSend(std::string_view key, int value);
     void TurnOnRecordingObjects();
+    void WriteReplayHeading();
     void CheckPerformance();
 
     // Players.
     void SetPlayerStats();
     void SetEnemyControllerStats();
     PlayerTuning UserTuning() const;
+    float ComputerStat(int statNum) const;
     void SetUpTwoPlayers();
     void SetPlayerSprites();
     void DressOpponent();
@@ -191,6 +203,7 @@ private:
 
     // Plays.
     void PreparePlay();
+    Toss PickToss(bool firstPlay, bool comingFromTimeout) const;
     Routine TipOff(Toss toss, bool firstPlay, bool comingFromTimeout);
     void CommentOnScore(const Toss& toss);
     void Throw(const Toss& toss);
@@ -199,29 +212,31 @@ private:
     Ball& MakeBall(Vec2 position);
     void WatchSetUp();
     void StopPlay();
+    void EndTutorial();
     bool IsFirstPlayOfSecondHalf() const;
     bool HasHalfTimeBreak() const;
 
     // Scoring.
     int CallBasket(bool isEnemyBasket, int numRimHits, bool wasBlocked);
-    Routine TutorialBasket(bool isEnemyBasket, int points);
+    Routine TutorialBasket();
     Routine BallInBasketComplete(bool isEnemyBasket, int points);
     void PostLiveEventScore() const;
     void ChargeHydration(bool isEnemyBasket, int points);
     bool IsHalfReached() const;
     void BeginSecondHalf();
-    void FinishMatch(bool forfeit);
+    void Celebrate();
     Routine ShowGameOver(bool forfeit);
     void SaveResult(bool forfeit, bool won) const;
     void ShowWinner(bool won);
 
     // Breaks.
     Routine EnterHalfTime();
-    Routine ShowTimeoutScreen();
+    void BeginBreak(int timeoutsLeft);
 
     // Hints.
     void ShowTipOffHint(const Toss& toss);
     void ShowShotHints();
+    void ExpireHint();
 
     std::unique_ptr<Tournament> tournament_;
     bool isLiveEvent_ = false;

@@ -32,6 +32,7 @@ private:
     Routine Bounce(bool cheer);
     void ShowScores(int score1, int score2);
 
+    RoutineHandle countUp_;
     bool playCrowdReactionSounds_ = false;
 };
 
