@@ -36,7 +36,7 @@ void CoachMsgBox::SignFemalePlayer() {
 void CoachMsgBox::UpgradePlayer() {
     Say("UPGRADE YOUR PLAYERS", "THE COMPETITION WILL GET TOUGHER");
     currentArrow_ = kUpgradeArrow;
-    PlayerPrefsHelper::SetInt("SHOWED_COACHMSGBOX_UPGRADEPLAYER", 1, true);
+    PlayerPrefsHelper::SetInt("SHOWED_COACHMSGBOX_UPGRADEPLAYER", 1, kMirrored);
 }
 
 void CoachMsgBox::SelectPowerups() {
@@ -58,7 +58,7 @@ void CoachMsgBox::CloseMsg(bool showHintArrow) {
 
 void CoachMsgBox::Say(std::string_view heading, std::string_view body) {
     headingText->SetTerm(Term{heading});
-    bodyText->SetModifier([](std::string& text) { text = ReplaceAll(text, "{TEAM_NAME}", GetTeamName()); });
+    bodyText->SetModifier([](std::string& text) { text = ReplaceAll(text, "{TEAM_NAME}", TeamName::GetTeamName()); });
     bodyText->SetTerm(Term{body});
 }
 

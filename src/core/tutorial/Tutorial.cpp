@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "core/hints/KeyWording.h"
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/TarnwickUtils.h"
@@ -170,10 +168,10 @@ Routine Tutorial::TweenMessageBox() {
 }
 
 void Tutorial::Report(std::string_view event, bool withShots) const {
-    std::vector<std::string> parameters;
-    if (withShots) parameters.push_back(fmt::format("numShots:{}", numShots_));
-    parameters.push_back(fmt::format("numJumpBlocks:{}", numJumpBlocks_));
-    parameters.push_back(fmt::format("seconds:{}", TarnwickUtils::GetRoundedSeconds(seconds_)));
+    EventParams parameters;
+    if (withShots) parameters.emplace_back("numShots", numShots_);
+    parameters.emplace_back("numJumpBlocks", numJumpBlocks_);
+    parameters.emplace_back("seconds", TarnwickUtils::GetRoundedSeconds(seconds_));
     FlurryAnalytics::LogEvent(event, parameters);
 }
 

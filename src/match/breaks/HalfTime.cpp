@@ -1,22 +1,19 @@
 #include "match/breaks/HalfTime.h"
 
-#include <fmt/format.h>
-
 #include "ads/model/AdMediation.h"
 #include "core/audio/GameSounds.h"
 #include "core/hints/GameHintMsg.h"
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/PlayerPrefsHelper.h"
+#include "core/model/PrefKeys.h"
 #include "core/model/Stats.h"
 #include "core/model/TwUtils.h"
 #include "match/breaks/TimeoutScreen.h"
 #include "match/flow/GameController.h"
-#include "platform/storage/Preferences.h"
 
 namespace dunkora {
 namespace {
 
-constexpr std::string_view kHalfTimeAds = "NUM_HALFTIME_ADS";
 constexpr float kBannerTime = 0.5f;
 
 float SecondsToWait(int adSetting) {
@@ -30,9 +27,8 @@ float SecondsToWait(int adSetting) {
 }  // namespace
 
 void HalfTime::OnEnable() {
-    const int adSetting = Use<Preferences>().GetInt("BANNER_AD_SETTING");
-    const bool adLoaded = AdMediation::nativeAdIsLoaded || AdMediation::adMobCenterBannerIsLoaded;
-    StartRoutine(adSetting != 0 && adLoaded ? ShowAd(SecondsToWait(adSetting)) : ShowPlayers());
+    const int adSetting = PlayerPrefsHelper::GetInt(prefs::kBannerAdSetting);
+    StartRoutine(adSetting != 0 && AdMediation::nativeAdIsLoaded ? ShowAd(SecondsToWait(adSetting)) : ShowPlayers());
 }
 
 void HalfTime::ContinueOnClick() {
@@ -45,14 +41,15 @@ Routine HalfTime::ShowAd(float secondsToWait) {
     continueButton->SetActive(false);
     halfTimeBox->SetActive(true);
     coach->SetActive(TwUtils::IsWideScreenDevice());
-    PlayerPrefsHelper::SetInt(kHalfTimeAds, Use<Preferences>().GetInt(kHalfTimeAds) + 1, true);
+    PlayerPrefsHelper::AddInt("NUM_HALFTIME_ADS", 1, kMirrored);
     FlurryAnalytics::LogEvent("SHOWED_HALFTIME_AD",
-                              {"type:halftime", fmt::format("num_wins_milestone:{}", Stats::GetNumWinsMilestone())});
+                              {{"type", "halftime"}, {"num_wins_milestone", Stats::GetNumWinsMilestone()}});
     co_await Seconds(secondsToWait);
     continueButton->SetActive(true);
 }
 
 Routine HalfTime::ShowPlayers() {
+    AdMediation::HideCenterBanner();
     halfTimeBox->SetActive(false);
     coach->SetActive(false);
     banner->SetActive(true);

@@ -1,5 +1,6 @@
 #include "match/breaks/PauseButton.h"
 
+#include "ads/model/AdMediation.h"
 #include "core/audio/GameNoise.h"
 #include "core/audio/GameSounds.h"
 #include "match/controls/GameControls.h"
@@ -46,6 +47,7 @@ void PauseButton::Pause() {
     game.gameNoise->PauseBgSqueaks();
     confirmForfeitButton->SetActive(false);
     game.pauseDialog->SetActive(true);
+    AdMediation::ShowTjpGamePlayPause();
 }
 
 void PauseButton::Resume() {

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "career/model/Tournaments.h"
+#include "presentation/model/CharacterSprites.h"
+#include "roster/model/CustomItems.h"
 #include "core/audio/GameSounds.h"
 #include "core/audio/GameVibrations.h"
 #include "core/model/FlurryAnalytics.h"
@@ -15,7 +16,6 @@
 #include "match/player/SprintBar.h"
 #include "platform/animation/Tween.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
 #include "presentation/look/PlayerVisual.h"
@@ -24,7 +24,7 @@
 namespace dunkora {
 namespace {
 
-constexpr std::string_view kUsedDrink = "USED_DRINK";
+constexpr auto kUsedDrink = "USED_DRINK";
 
 /// Lets the players settle before the match freezes.
 constexpr float kFreezeDelay = 0.05f;
@@ -38,7 +38,7 @@ constexpr int kMostWinsOfNewcomer = 2;
 }  // namespace
 
 void TimeoutScreen::Start() {
-    const bool knowsDrinks = Supplies::GetItemAmount(Supplies::DRINK) > 0 || Supplies::HasCollectedFree(Supplies::DRINK);
+    const bool knowsDrinks = Supplies::GetItemAmount(Supplies::DRINK) > 0 || Supplies::HasCollectedFreeSample(Supplies::DRINK);
     for (const Card& card : cards) card.useDrinkButton->SetActive(knowsDrinks);
 }
 
@@ -77,8 +77,8 @@ void TimeoutScreen::WriteHeadings() {
 void TimeoutScreen::ShowPlayers() {
     for (int player = 0; player < std::ssize(cards); ++player) {
         const Player& record = gameRoster->GetPlayerObject(player);
-        cards[player].name->SetText(record.GetName());
-        cards[player].figure->SetVisual(record, 0);
+        cards[player].name->SetText(record.fullName);
+        cards[player].figure->SetVisual(record, *CharacterSprites::instance, *CustomItems::instance, 0);
     }
     MarkPlayerInGame();
 }
@@ -110,7 +110,7 @@ void TimeoutScreen::UpdateSupplyAmounts() {
 
 /// Until the first drink ever, the button of a thirsty player asks to be pressed.
 void TimeoutScreen::PulseDrinkButtons() {
-    const bool neverDrank = Use<Preferences>().GetInt(kUsedDrink) == 0;
+    const bool neverDrank = PlayerPrefsHelper::GetInt(kUsedDrink) == 0;
     for (int player = 0; player < std::ssize(cards); ++player) {
         Object& button = *cards[player].useDrinkButton;
         Tween::Cancel(button);
@@ -122,10 +122,10 @@ void TimeoutScreen::PulseDrinkButtons() {
 
 void TimeoutScreen::UseDrink(int player) {
     if (gameRoster->PlayerHydrationIsFull(player)) return;
-    if (Supplies::UseItem(Supplies::DRINK)) {
+    if (Supplies::UseItem(Supplies::DRINK, 1)) {
         gameRoster->AddPlayerHydration(player, kDrinkHydration);
         for (int gulp = 0; gulp < kGulpsPerDrink; ++gulp) GameSounds::instance->Play_gulp();
-        PlayerPrefsHelper::SetInt(kUsedDrink, 1, false);
+        PlayerPrefsHelper::SetInt(kUsedDrink, 1, kLocalOnly);
         UpdateBars(kRefillTime);
         PulseDrinkButtons();
     } else if (showHotPurchase) {
@@ -136,18 +136,12 @@ void TimeoutScreen::UseDrink(int player) {
 
 void TimeoutScreen::PutInPlayer(int player) {
     GameSounds::instance->Play_select();
-    GameVibrations::PlayPutInPlayer();
+    GameVibrations::instance->PlayPutInPlayer();
     gameRoster->SetPlayerInGame(player);
     MarkPlayerInGame();
     if (NeedsCoaching()) gameController->ShowHintArrow(kResumeArrow);
     didPutInPlayer_ = true;
-
-    FlurryAnalytics::LogEvent(
-        "PUT_IN_PLAYER",
-        {fmt::format("player:{}", player), fmt::format("isHalfTime:{}", isHalfTime_ ? "True" : "False"),
-         fmt::format("num_wins:{}", Stats::GetNumWins()), fmt::format("num_losses:{}", Stats::GetNumLosses()),
-         fmt::format("current_tour:{}", Tournaments::GetCurrentTournamentNum()),
-         fmt::format("sessions:{}", Stats::GetNumSessions())});
+    FlurryAnalytics::LogScreenEvent("PUT_IN_PLAYER", {{"player", player}, {"isHalfTime", isHalfTime_}});
 }
 
 bool TimeoutScreen::NeedsCoaching() const {

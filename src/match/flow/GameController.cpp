@@ -24,11 +24,11 @@
 #include "online/model/PlayFabManager.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
 #include "presentation/arena/ArenaSkinController.h"
-#include "presentation/effects/Tail.h"
+#include "presentation/model/CharacterSprites.h"
+#include "roster/model/CustomItems.h"
 #include "presentation/look/BallVisual.h"
 #include "presentation/model/ArenaChooser.h"
 #include "roster/model/TeamName.h"
@@ -59,12 +59,12 @@ constexpr int kLongestBasket = 3;
 constexpr int kLongReplayHeading = 24;
 constexpr float kSmallReplayHeadingSize = 70;
 
-bool IsSwitchedOn(std::string_view key) {
-    return Use<Preferences>().GetInt(key) == 1;
+bool IsSwitchedOn(const std::string& key) {
+    return PlayerPrefsHelper::GetInt(key) == 1;
 }
 
 int RegularTargetScore() {
-    return IsSwitchedOn("DEVMODE") ? kDeveloperTargetScore : kTargetScore;
+    return IsSwitchedOn(prefs::kDevMode) ? kDeveloperTargetScore : kTargetScore;
 }
 
 void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {
@@ -88,8 +88,8 @@ const Tournament& GameController::GetTournament() const {
 
 void GameController::Awake() {
     const SessionVars& session = *SessionVars::instance;
-    gamePlayTimeScale_ = MatchSpeed(Use<Preferences>().GetInt("GAMEPLAY_TIMESCALE_INCREASED"));
-    tournament_ = std::make_unique<Tournament>(Tournaments::GetTournament(Tournaments::GetCurrentTournamentNum()));
+    gamePlayTimeScale_ = MatchSpeed(PlayerPrefsHelper::GetInt("GAMEPLAY_TIMESCALE_INCREASED"));
+    tournament_ = std::make_unique<Tournament>(Tournaments::InScene().GetCurrentTournament());
     twoPlayerMode = session.twoPlayerMode;
     inPractice_ = !twoPlayerMode && session.goToPractice;
     inTutorial = !twoPlayerMode && !inPractice_ && session.goToTutorial;
@@ -111,8 +111,8 @@ void GameController::Start() {
         arenaNum_ = twoPlayerMode ? kTwoPlayerArena : tournament_->arena;
         NewGame();
     }
-    ballVisual->SetVisual();
-    arenaSkin->UpdateArenaSkin(arenaNum_);
+    ballVisual->SetVisual(*CharacterSprites::instance, *CustomItems::instance);
+    ArenaSkinController::Instance->UpdateArenaSkin(arenaNum_);
 }
 
 void GameController::Update() {
@@ -122,7 +122,7 @@ void GameController::Update() {
 }
 
 void GameController::PickRandomTournament() {
-    *tournament_ = Tournaments::GetTournament(Random::Int(0, kRandomTournaments));
+    *tournament_ = Tournaments::InScene().GetTournament(Random::Int(0, kRandomTournaments));
     gameRoster->SetStarterPlayerNum(Random::Int(0, kRandomStarters));
     gameComputer->SetTournament(*tournament_);
 }
@@ -140,12 +140,9 @@ void GameController::NewGame() {
     StopPlay();
     decided_ = false;
     timeoutScreen->NewGame();
-    gameNoise->PlayBgCrowd();
+    StartRoutine(gameNoise->PlayBackgroundCrowd());
     voiceOvers->Play_HereIsTheTipoff01();
-    if (isLiveEvent_) {
-        const int entries = Use<Preferences>().GetInt("ENTRIES_REMAINING");
-        PlayerPrefsHelper::SetInt("ENTRIES_REMAINING", std::max(entries, 1) - 1, false);
-    }
+    if (isLiveEvent_) PlayerPrefsHelper::AddInt(prefs::kEntriesRemaining, -1, kLocalOnly);
     BeginFirstHalf(isLiveEvent_ ? kLiveEventTargetScore : RegularTargetScore(), twoPlayerMode ? 0 : kTimeoutsPerHalf);
     if (twoPlayerMode) SetUpTwoPlayers();
     StartFirstPlay();
@@ -154,7 +151,7 @@ void GameController::NewGame() {
 }
 
 void GameController::NewPracticeGame() {
-    gameNoise->PlayBgCrowd();
+    StartRoutine(gameNoise->PlayBackgroundCrowd());
     voiceOvers->Mute();
     HideOpponent();
     BeginFirstHalf(RegularTargetScore(), kTimeoutsPerHalf);
@@ -171,11 +168,11 @@ void GameController::NewTutorialGame() {
     UseCameras(false);
     pauseButton->quitButton->SetActive(false);
     startMsg->SetActive(false);
-    StoreAndSend("STARTED_TUTORIAL", 1);
+    StoreAndSend(prefs::kStartedTutorial, 1);
 
     SetPlayerStats();
     playerController->Reset();
-    ballTail->SetEnabled(false);
+    ShowBallTrail(false);
     playingGame = true;
     if (SessionVars::instance->goToScrimmage) EndTutorial();
 }
@@ -185,12 +182,12 @@ void GameController::NewScrimmageGame() {
     inTutorial = false;
     inScrimmage = true;
     arenaNum_ = ArenaChooser::GetScrimmageArena();
-    arenaSkin->UpdateArenaSkin(arenaNum_);
+    ArenaSkinController::Instance->UpdateArenaSkin(arenaNum_);
 
     GameSounds::instance->Play_select();
     voiceOvers->UnMute();
-    if (auto* music = Scene::Find<Music>("Music")) music->FadeOut();
-    gameNoise->PlayBgCrowd();
+    if (auto* music = Music::Find()) music->FadeOutMusic();
+    StartRoutine(gameNoise->PlayBackgroundCrowd());
     voiceOvers->Play_HereIsTheTipoff01();
 
     tutorialGUI->object().SetActive(false);
@@ -201,10 +198,10 @@ void GameController::NewScrimmageGame() {
     score->Reset();
     StartFirstPlay();
 
-    StoreAndSend("STARTED_SCRIM", 1);
+    StoreAndSend(prefs::kStartedScrim, 1);
     if (const auto& account = PlayFabManager::instance)
-        account->SetUserDataForKey("BUILD_NUMBER_AT_FIRST_LAUNCH",
-                                   Use<Preferences>().GetInt("BUILD_NUMBER_AT_FIRST_LAUNCH"));
+        account->SetUserDataForKey(prefs::kBuildNumberAtFirstLaunch,
+                                   PlayerPrefsHelper::GetInt(prefs::kBuildNumberAtFirstLaunch));
 }
 
 void GameController::BeginFirstHalf(int target, int timeouts) {
@@ -252,15 +249,15 @@ void GameController::SetTimeouts(int timeouts) {
     score1Timeouts->SetNumTimeouts(timeouts);
 }
 
-void GameController::StoreAndSend(std::string_view key, int value) {
-    PlayerPrefsHelper::SetInt(key, value, false);
+void GameController::StoreAndSend(const std::string& key, int value) {
+    PlayerPrefsHelper::SetInt(key, value, kLocalOnly);
     if (const auto& account = PlayFabManager::instance) account->SetUserDataForKey(key, value);
 }
 
 /// Recording starts over at every play that could win the game, so that a replay begins at the last tip-off.
 void GameController::TurnOnRecordingObjects() {
     if (twoPlayerMode || score->player1Score + kLongestBasket < playToScore_) return;
-    if (!(fps->GetAverageFps() >= kLowestFrameRate) || IsSwitchedOn("DISABLE_REPLAYS")) {
+    if (!(fps->GetFpsTotAverage() >= kLowestFrameRate) || IsSwitchedOn(prefs::kDisableReplays)) {
         DestroyAll(replayObjects);
         return;
     }
@@ -272,11 +269,11 @@ void GameController::TurnOnRecordingObjects() {
 void GameController::WriteReplayHeading() {
     tournamentName->object().SetActive(!inPractice_ && !inScrimmage);
     if (inPractice_) {
-        replayTopText->SetText(GetTeamName());
+        replayTopText->SetText(TeamName::GetTeamName());
     } else if (inScrimmage) {
         replayTopText->SetText("GAME WINNER");
     } else {
-        const std::string heading = GetTeamName() + ": GAME WINNER";
+        const std::string heading = TeamName::GetTeamName() + ": GAME WINNER";
         replayTopText->SetText(heading);
         if (CountCharacters(heading) > kLongReplayHeading && !TwUtils::IsWideScreenDevice())
             replayTopText->size = kSmallReplayHeadingSize;
@@ -285,8 +282,8 @@ void GameController::WriteReplayHeading() {
 }
 
 void GameController::CheckPerformance() {
-    const float frameRate = fps->GetAverageFps();
-    if (frameRate > 1 && frameRate < kLowestFrameRate) ballTail->SetEnabled(false);
+    const float frameRate = fps->GetFpsTotAverage();
+    if (frameRate > 1 && frameRate < kLowestFrameRate) ShowBallTrail(false);
 }
 
 void GameController::DebugButtonPressed() {

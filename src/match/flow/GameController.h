@@ -2,14 +2,13 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Scene.h"
 
 namespace dunkora {
 
-class ArenaSkinController;
 class Ball;
 class BallVisual;
 class Fps;
@@ -53,7 +52,6 @@ public:
     Ref<PlayerVisual> playerVisual, enemyPlayerVisual;
     Ref<GameRoster> gameRoster;
     Ref<GameComputer> gameComputer;
-    Ref<ArenaSkinController> arenaSkin;
     Template ballTemplate;
     /// The ball that is seen: in a hand, or following the loose one.
     Ref<IkBall> ikBall;
@@ -185,7 +183,7 @@ private:
     void HideOpponent();
     void SetHalf(int half);
     void SetTimeouts(int timeouts);
-    static void StoreAndSend(std::string_view key, int value);
+    static void StoreAndSend(const std::string& key, int value);
     void TurnOnRecordingObjects();
     void WriteReplayHeading();
     void CheckPerformance();
@@ -210,6 +208,7 @@ private:
     void PlaceTipOffBall();
     void AdoptBall(Ball& loose);
     Ball& MakeBall(Vec2 position);
+    void ShowBallTrail(bool shown);
     void WatchSetUp();
     void StopPlay();
     void EndTutorial();

@@ -8,7 +8,6 @@
 #include "match/player/PlayerController.h"
 #include "match/player/SprintBar.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
 
 namespace dunkora {
 namespace {
@@ -16,10 +15,10 @@ namespace {
 constexpr float kHintSeconds = 6.5f;
 
 // How often each hint has been shown on this installation.
-constexpr std::string_view kShowedThrees = "SHOWED_THREES";
-constexpr std::string_view kShowedSteal = "SHOWED_STEAL";
-constexpr std::string_view kShowedPumpFake = "SHOWED_PUMPFAKE";
-constexpr std::string_view kShowedEndurance = "SHOWED_ENDURANCE";
+constexpr auto kShowedThrees = "SHOWED_THREES";
+constexpr auto kShowedSteal = "SHOWED_STEAL";
+constexpr auto kShowedPumpFake = "SHOWED_PUMPFAKE";
+constexpr auto kShowedEndurance = "SHOWED_ENDURANCE";
 
 constexpr int kPointsBeforeAttackHints = 2;
 constexpr int kPointsBeforeStealHint = 4;
@@ -28,8 +27,8 @@ constexpr int kToleratedEarlyReleases = 7;
 /// The energy hint keeps clear of the tutorial's later lessons.
 constexpr int kEnergyHintLimit = 6;
 
-int TimesShown(std::string_view key) {
-    return Use<Preferences>().GetInt(key);
+int TimesShown(const std::string& key) {
+    return PlayerPrefsHelper::GetInt(key);
 }
 
 }  // namespace
@@ -82,7 +81,7 @@ void GameController::ShowTipOffHint(const Toss& toss) {
         StoreAndSend(kShowedSteal, stealHints + 1);
     } else if (attacking && !inScrimmage && TimesShown(kShowedPumpFake) == 0) {
         ShowHint(true).PumpFake();
-        PlayerPrefsHelper::SetInt(kShowedPumpFake, 1, false);
+        PlayerPrefsHelper::SetInt(kShowedPumpFake, 1, kLocalOnly);
     }
 }
 
@@ -93,7 +92,7 @@ void GameController::ShowShotHints() {
     const bool earlyEnough = numTutorialBalls_ + (lastShot_.is3PT ? 3 : 2) <= kEnergyHintLimit;
     if (needsRest && earlyEnough && !isShowingHint_ && TimesShown(kShowedEndurance) == 0) {
         ShowHint(false).EnergyRecovery();
-        PlayerPrefsHelper::SetInt(kShowedEndurance, 1, false);
+        PlayerPrefsHelper::SetInt(kShowedEndurance, 1, kLocalOnly);
     }
 }
 

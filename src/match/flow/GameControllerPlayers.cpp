@@ -73,12 +73,13 @@ void Dress(PlayerVisual& visual, int look, bool female, const Kit& kit, int aren
     player.num = look;
     player.isP2 = true;
     player.isFemale = female;
-    visual.SetVisual(player, arenaNum);
-    visual.SetJerseyGraphic(kit.graphic);
-    visual.SetJerseyGraphicColor(kit.graphicColor);
-    visual.SetJerseyColor(kit.jersey);
-    visual.SetArmbandColor(kit.armband);
-    visual.SetPantsColor(kit.pants);
+    const CharacterSprites& sprites = *CharacterSprites::instance;
+    visual.SetVisual(player, sprites, *CustomItems::instance, arenaNum);
+    visual.SetJerseyGraphicsSprite(sprites.JerseyGraphic(kit.graphic));
+    visual.SetJerseyGraphicsColor(sprites.ClothingColor(kit.graphicColor));
+    visual.SetJerseyColor(sprites.ClothingColor(kit.jersey));
+    visual.SetArmBandColor(sprites.ClothingColor(kit.armband));
+    visual.SetPantsColor(sprites.ClothingColor(kit.pants));
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ void GameController::SetPlayerSprites() {
         Dress(*playerVisual, kGreenLook, false, kGreenKit, arenaNum_);
         Dress(*enemyPlayerVisual, kPinkLook, false, kPinkKit, arenaNum_);
     } else {
-        playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), arenaNum_);
+        playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), *CharacterSprites::instance, *CustomItems::instance, arenaNum_);
         DressOpponent();
     }
 }
@@ -143,8 +144,8 @@ void GameController::SetPlayerSprites() {
 void GameController::DressOpponent() {
     // Unsigned, because in a live event the number is a preference and may be anything.
     const std::size_t num = static_cast<unsigned>(gameComputer->GetComputerNum());
-    const auto jerseys = CustomItems::GetItems(CustomItems::JERSEY);
-    const auto allShoes = CustomItems::GetItems(CustomItems::SHOES);
+    const auto jerseys = CustomItems::instance->GetItems(CustomItems::JERSEY);
+    const auto allShoes = CustomItems::instance->GetItems(CustomItems::SHOES);
     const std::size_t jerseyOffset = num % 2 == 1 ? kOddJerseyOffset : kEvenJerseyOffset;
     const CustomItem& jersey = jerseys[inScrimmage ? kScrimmageJersey : (num + jerseyOffset) % jerseys.size()];
     const CustomItem& shoes = allShoes[inScrimmage ? kScrimmageShoes : num % allShoes.size()];
@@ -155,8 +156,8 @@ void GameController::DressOpponent() {
         inScrimmage ? kScrimmageLook : num + kFirstOpponentLook + (currentHalf_ == 2 ? kSecondHalfLookStep : 0);
 
     Dress(*enemyPlayerVisual, static_cast<int>(look % looks), tournament_->isFemale, KitAround(jersey, num), arenaNum_);
-    enemyPlayerVisual->SetShoesColor(shoes.overlayColor);
-    enemyPlayerVisual->SetShoesFillColor(shoes.color);
+    enemyPlayerVisual->SetShoesColor(sprites.ClothingColor(shoes.overlayColor));
+    enemyPlayerVisual->SetShoesFillColor(sprites.ClothingColor(shoes.color));
 }
 
 void GameController::SetDebugText() {

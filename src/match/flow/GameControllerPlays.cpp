@@ -1,3 +1,4 @@
+#include "ads/model/AdMediation.h"
 #include "career/model/Tournament.h"
 #include "core/audio/GameNoise.h"
 #include "core/tutorial/Tutorial.h"
@@ -14,9 +15,9 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
+#include "core/model/PlayerPrefsHelper.h"
 #include "presentation/effects/Shadow.h"
-#include "presentation/effects/Tail.h"
+#include "presentation/look/Tail.h"
 #include "presentation/look/BallVisual.h"
 #include "presentation/look/IkBall.h"
 
@@ -69,7 +70,7 @@ void GameController::NewPlay(bool comingFromTimeout) {
 }
 
 void GameController::PreparePlay() {
-    if (Use<Preferences>().GetInt("RAN_TOURNAMENT_EACH_NEWPLAY") == 1) PickRandomTournament();
+    if (PlayerPrefsHelper::GetInt("RAN_TOURNAMENT_EACH_NEWPLAY") == 1) PickRandomTournament();
     if (!twoPlayerMode)
         gameComputer->SetComputerAttributes(score->player1Score, isLiveEvent_ ? 0 : score->player2Score, playToScore_,
                                             inScrimmage, currentHalf_);
@@ -141,11 +142,13 @@ void GameController::Throw(const Toss& toss) {
         ball->rb->SetSpin(toss.velocity.x * kSpinPerSpeed);
     }
 
-    ballTail->SetEnabled(true);
+    ShowBallTrail(true);
     playingGame = true;
     settingUpNewPlay_ = false;
     Time::SetScale(gamePlayTimeScale_);
-    gameNoise->PlayBgSqueaks();
+    StartRoutine(gameNoise->PlayBgSqueaks());
+    AdMediation::HideTopBanner();
+    AdMediation::HideCenterBanner();
     playerController->OnTipOff(toss.ballToP1, toss.ballToP2, toss.extraHighBall, toss.hardForUserToGet);
     if (OpponentIsOnCourt())
         enemyPlayerController->OnTipOff(toss.ballToP1, toss.ballToP2, toss.extraHighBall, toss.hardForUserToGet);
@@ -175,6 +178,10 @@ void GameController::AdoptBall(Ball& loose) {
     ballVisual->SetSortingLayerName("Player");
 }
 
+void GameController::ShowBallTrail(bool shown) {
+    ballTail->object().SetActive(shown);
+}
+
 void GameController::WatchSetUp() {
     settingUpNewPlayTime_ = settingUpNewPlay_ ? settingUpNewPlayTime_ + Time::Delta() : 0;
     if (settingUpNewPlayTime_ <= kLongestSetUp) return;
@@ -202,7 +209,7 @@ void GameController::NewTutorialPlay() {
     RigidBody& body = *MakeBall(kTutorialThrowOrigin).rb;
     body.SetVelocity(next.velocity);
     body.SetSpin(next.spin);
-    Invoke(kTutorialTrailDelay, [this] { ballTail->SetEnabled(true); });
+    Invoke(kTutorialTrailDelay, [this] { ShowBallTrail(true); });
 }
 
 void GameController::EndTutorial() {

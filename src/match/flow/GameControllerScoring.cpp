@@ -3,6 +3,7 @@
 #include "core/audio/GameVibrations.h"
 #include "core/model/AnalyticsManager.h"
 #include "core/model/PlayerPrefsHelper.h"
+#include "core/model/PrefKeys.h"
 #include "core/model/Stats.h"
 #include "core/tutorial/Tutorial.h"
 #include "match/breaks/TimeoutButton.h"
@@ -17,10 +18,9 @@
 #include "online/model/PlayFabManager.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Preferences.h"
-#include "platform/ui/Text.h"
+#include "match/hud/WinnerMsg.h"
+#include "ads/model/AdMediation.h"
 #include "presentation/effects/Shadow.h"
-#include "presentation/effects/Tail.h"
 
 namespace dunkora {
 namespace {
@@ -91,18 +91,18 @@ int GameController::CallBasket(bool isEnemyBasket, int numRimHits, bool wasBlock
     const bool intoAttackedBasket = isEnemyBasket != lastShot_.byPlayer1;
     if (lastShot_.is3PT && intoAttackedBasket) {
         StartRoutine(voiceOvers->PlayMadeThree(numRimHits));
-        GameVibrations::PlayMadeThree();
+        GameVibrations::instance->PlayMadeThree();
         return 3;
     }
     if (lastShot_.dunkTriggered) {
         voiceOvers->PlayMadeDunk();
-        GameVibrations::PlayMadeDunk();
+        GameVibrations::instance->PlayMadeDunk();
     } else if (lastShot_.isLayup) {
         voiceOvers->PlayMadeLayup();
-        GameVibrations::PlayMadeLayup();
+        GameVibrations::instance->PlayMadeLayup();
     } else {
         StartRoutine(voiceOvers->PlayMadeTwo(numRimHits, wasBlocked));
-        GameVibrations::PlayMadeTwo();
+        GameVibrations::instance->PlayMadeTwo();
     }
     return 2;
 }
@@ -110,7 +110,7 @@ int GameController::CallBasket(bool isEnemyBasket, int numRimHits, bool wasBlock
 Routine GameController::TutorialBasket() {
     tutorialGUI->MadeShot(lastShot_.isLayup);
     co_await Seconds(kUntilTutorialTrailEnds);
-    ballTail->SetEnabled(false);
+    ShowBallTrail(false);
     co_await Seconds(kUntilNextPlay);
     NewTutorialPlay();
 }
@@ -128,7 +128,7 @@ Routine GameController::BallInBasketComplete(bool isEnemyBasket, int points) {
     co_await Seconds(kUntilBuzzer);
     if (halfReached && HasHalfTimeBreak()) GameSounds::instance->Play_bball_buzzer();
     co_await Seconds(kUntilTrailEnds);
-    ballTail->SetEnabled(false);
+    ShowBallTrail(false);
     co_await Seconds(kUntilNextPlay);
 
     if (decided_) {
@@ -142,8 +142,8 @@ Routine GameController::BallInBasketComplete(bool isEnemyBasket, int points) {
 }
 
 void GameController::PostLiveEventScore() const {
-    if (Use<Preferences>().GetInt("LEAGUE_NUM") == 0)
-        PlayerPrefsHelper::SetInt("LEAGUE_NUM", Random::Int(1, kLeagues + 1), false);
+    if (PlayerPrefsHelper::GetInt(prefs::kLeagueNum) == 0)
+        PlayerPrefsHelper::SetInt(prefs::kLeagueNum, Random::Int(1, kLeagues + 1), kLocalOnly);
     if (const auto& account = PlayFabManager::instance)
         account->UpdateStat(PlayFabLeaderboard::LeagueStatistic(), score->player1Score);
 }
@@ -184,6 +184,7 @@ bool GameController::ComputerCloseToWinning() const {
 void GameController::ForfeitGame() {
     Time::SetScale(1);
     pauseDialog->SetActive(false);
+    if (!AdMediation::IsIntAvail() && PlayerPrefsHelper::GetInt(prefs::kAdsOff) != 1) AdMediation::ReqInt();
     EndGame(true);
 }
 
@@ -204,7 +205,7 @@ void GameController::Celebrate() {
 
 Routine GameController::ShowGameOver(bool forfeit) {
     GameSounds::instance->Play_bball_buzzer();
-    GameVibrations::PlayEndGame();
+    GameVibrations::instance->PlayEndGame();
     AnalyticsManager::LogEvent("endGameplay");
     Time::SetScale(1);
 
@@ -218,6 +219,7 @@ Routine GameController::ShowGameOver(bool forfeit) {
 
     co_await Seconds(kUntilResults);
     Time::SetScale(0);
+    AdMediation::DestroyCenterBanner();
     Scene::Load(twoPlayerMode ? "MainUI" : "GameResults");
 }
 
@@ -231,7 +233,7 @@ void GameController::SaveResult(bool forfeit, bool won) const {
     if (isLiveEvent_)
         Stats::PlayedLiveEvent();
     else if (inScrimmage)
-        StoreAndSend("COMPLETED_SCRIM", 1);
+        StoreAndSend(prefs::kCompletedScrim, 1);
     else if (!twoPlayerMode && !inPractice_ && !inTutorial && !forfeit)
         Stats::SaveGame(won);
 }

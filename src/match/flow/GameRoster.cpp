@@ -5,7 +5,7 @@
 #include "match/breaks/TimeoutButton.h"
 #include "match/flow/GameController.h"
 #include "platform/render/Drawable.h"
-#include "platform/storage/Preferences.h"
+#include "core/model/PlayerPrefsHelper.h"
 #include "roster/model/Players.h"
 
 namespace dunkora {
@@ -45,12 +45,11 @@ float Edge(float own, float opposing, bool boosted) {
 void GameRoster::OnEnable() {
     const SessionVars& session = *SessionVars::instance;
     female_ = session.goToPractice ? session.showingFemales : session.currentTournament.isFemale;
-    players_ = {Players::GetStarter(female_, Players::GetActiveStarterNum(female_)),
-                Players::GetBackup(female_, Players::GetActiveBackupNum(female_))};
+    players_ = {Players::GetActiveStarter(female_), Players::GetActiveBackup(female_)};
 }
 
 void GameRoster::Start() {
-    if (Use<Preferences>().GetInt("SPRINTBARS_OFF") == 1) hydrationWarning->SetVisible(false);
+    if (PlayerPrefsHelper::GetInt("SPRINTBARS_OFF") == 1) hydrationWarning->SetVisible(false);
     UpdateBars();
 }
 

@@ -53,14 +53,14 @@ void GameScore::Start() {
         score2Name->SetTerm(Term{"PINK"});
     } else if (game.IsPractice()) {
         roundName->SetTerm(Term{"PRACTICE"});
-        score1Name->SetText(GetTeamName());
+        score1Name->SetText(TeamName::GetTeamName());
         score2Name->SetText("");
     } else if (game.IsLiveEvent()) {
         score1Name->SetText("CURRENT");
         score2Name->SetText("BEST ENTRY");
     } else {
         roundName->SetTerm(Term{game.GetTournament().GetCurrentRoundName()});
-        score1Name->SetText(GetTeamName());
+        score1Name->SetText(TeamName::GetTeamName());
         score2Name->SetText(game.GetTournament().GetCurrentOpponentName());
     }
     ShowScores(0, 0);

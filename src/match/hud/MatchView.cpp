@@ -1,0 +1,56 @@
+#include "match/hud/MatchView.h"
+
+#include "core/model/TwUtils.h"
+#include "match/court/Court.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace dunkora {
+namespace {
+
+// A turned half is much taller than the court needs, so its view and its scoreboard stand higher.
+constexpr Vec2 kTurnedViewCentre{0, 2.2f};
+constexpr float kTurnedScoreboardTop = 9.2f;
+constexpr float kSuperWideScoreboardLift = 205 * MatchView::kCanvasUnit;
+
+float TopOfView(const Camera& camera) {
+    return camera.object().Position().y + camera.orthographicSize;
+}
+
+}  // namespace
+
+void MatchView::OnScreenResized() {
+    const float top = seating == Seating::Alone        ? TopOfView(*fullCamera)
+                      : seating == Seating::SideBySide ? FitSideBySide()
+                                                       : FitFaceToFace();
+    scoreboardHook->SetPosition({0, top});
+}
+
+float MatchView::FitSideBySide() {
+    const float halfHeight = std::max(kHalfHeight, court::kCameraWidth / 2 / Screen::Aspect());
+    const Vec2 quarterWidth{halfHeight * Screen::Aspect() / 2, 0};
+    const Vec2 centre = fullCamera->object().Position();
+    for (const int player : {0, 1}) {
+        halfCameras[player]->orthographicSize = halfHeight;
+        halfCameras[player]->object().SetPosition(player == 0 ? centre - quarterWidth : centre + quarterWidth);
+    }
+    return TopOfView(*halfCameras[0]);
+}
+
+float MatchView::FitFaceToFace() {
+    for (const int player : {0, 1}) {
+        halfCameras[player]->orthographicSize = court::kCameraWidth / 2;
+        halfCameras[player]->object().SetPosition(kTurnedViewCentre);
+        halfCameras[player]->object().SetRotation(-SeatAngle(player));
+    }
+    return kTurnedScoreboardTop + (TwUtils::IsSuperWideScreenDevice() ? kSuperWideScoreboardLift : 0);
+}
+
+void TurnedSeat::OnScreenResized() {
+    const Vec2 canvas = Canvas::Size();
+    object().Sized({canvas.y, canvas.x / 2}).At({canvas.x / (player_ == 0 ? -4 : 4), 0});
+    object().SetLocalRotation(MatchView::SeatAngle(player_));
+}
+
+}  // namespace dunkora

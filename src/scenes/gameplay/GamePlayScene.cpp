@@ -1,0 +1,81 @@
+#include "scenes/gameplay/GamePlayScene.h"
+
+#include "core/audio/GameNoise.h"
+#include "core/hud/Fps.h"
+#include "core/model/SessionVars.h"
+#include "match/commentary/VoiceOvers.h"
+#include "match/controls/GameControls.h"
+#include "match/court/Court.h"
+#include "match/flow/GameController.h"
+#include "match/flow/GameRoster.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Device.h"
+#include "presentation/camera/FixedWidthCamera.h"
+#include "scenes/gameplay/CourtBuilder.h"
+#include "scenes/gameplay/MatchPanels.h"
+#include "scenes/shared/Sounds.h"
+
+namespace dunkora {
+namespace {
+
+/// In hundredths of a unit. A super-wide screen sees more of the arena, so that it loses no height.
+constexpr float kViewWidth = court::kCameraWidth * 100;
+constexpr float kSuperWideViewWidth = 2800;
+
+Seating CurrentSeating() {
+    if (!SessionVars::instance->twoPlayerMode) return Seating::Alone;
+    return Use<Device>().HasTouchScreen() ? Seating::FaceToFace : Seating::SideBySide;
+}
+
+Camera& BuildCamera(std::string name, const Bounds& viewport) {
+    auto& camera = Scene::Create(std::move(name)).At(court::kCameraCentre).Add<Camera>();
+    camera.orthographicSize = MatchView::kHalfHeight;
+    camera.viewport = viewport;
+    camera.background = kit::kInk;
+    return camera;
+}
+
+void BuildCameras(GameController& game, Seating seating, Object& scoreboardHook) {
+    auto& view = game.object().Add<MatchView>();
+    view.seating = seating;
+    view.scoreboardHook = scoreboardHook;
+    view.fullCamera = BuildCamera("Main Camera", {{0, 0}, {1, 1}});
+    view.halfCameras = {BuildCamera("CameraPlayer1", {{0, 0}, {0.5f, 1}}),
+                        BuildCamera("CameraPlayer2", {{0.5f, 0}, {1, 1}})};
+    game.cameraSinglePlayer = view.fullCamera->object();
+    game.cameraPlayer1 = view.halfCameras[0]->object();
+    game.cameraPlayer2 = view.halfCameras[1]->object();
+
+    auto& fit = game.cameraSinglePlayer->Add<FixedWidthCamera>();
+    fit.screenWidth = kViewWidth;
+    fit.screenWidthForiPhoneX = kSuperWideViewWidth;
+    fit.gameControls = [controls = game.gameControls](float scale) { controls->SetScales(scale); };
+}
+
+}  // namespace
+
+void BuildGamePlayScene() {
+    Object& root = Scene::Create("GameController");
+    auto& game = root.Add<GameController>();
+    game.fps = root.Add<Fps>();
+    game.gameRoster = root.Add<GameRoster>();
+    game.gameRoster->gameController = game;
+    game.gameNoise = BuildGameNoise();
+    game.voiceOvers = BuildCommentator();
+    BuildVibrations();
+    BuildCourt(game);
+
+    const Seating seating = CurrentSeating();
+    Object& scoreboardHook = gameplay::BuildScoreboard(game, seating);
+    Object& canvas = kit::ScreenCanvas();
+    gameplay::BuildControls(canvas, game, seating);
+    gameplay::BuildHud(canvas, game, seating);
+    gameplay::BuildMessages(canvas, game, seating);
+    gameplay::BuildTutorialOverlay(canvas, game);
+    gameplay::BuildTimeoutScreen(canvas, game);
+    gameplay::BuildHalfTimePanel(canvas, game);
+    gameplay::BuildPauseDialog(canvas, game);
+    BuildCameras(game, seating, scoreboardHook);
+}
+
+}  // namespace dunkora

@@ -1,0 +1,100 @@
+#include "core/hints/GameHintMsg.h"
+#include "match/flow/GameController.h"
+#include "match/hud/ReleaseLabel.h"
+#include "match/hud/StartMsg.h"
+#include "match/hud/WinnerMsg.h"
+#include "scenes/gameplay/MatchPanels.h"
+
+namespace dunkora::gameplay {
+namespace {
+
+// In the world.
+constexpr Vec2 kStartMsgPosition{0, 3.2f};
+constexpr float kReleaseLabelHeight = 3.9f;
+constexpr float kDriftAlone = 0.35f;
+constexpr float kDriftWithTwo = 0.5f;
+
+constexpr float kHintHeight = 80;
+
+void BuildStartMsg(GameController& game) {
+    Object& pop = WorldPanel("StartMsg", kStartMsgPosition, SortingLayer::Overlay).AddChild("Pop");
+    pop.Add<StartMsg>().msg = Ribbon(pop, Term{"TIP-OFF!"}, kit::kOrange, 470);
+    game.startMsg = pop;
+}
+
+ReleaseLabel& BuildReleaseLabel(std::string_view term, Color color, Vec2 drift) {
+    Object& root = Scene::Create("ReleaseLabel").At({0, kReleaseLabelHeight});
+    auto& release = root.Add<ReleaseLabel>();
+    Object& label = WorldPanel("Label", {}, SortingLayer::Overlay);
+    label.SetParent(&root);
+    label.SetActive(false);
+    kit::Label(label, Term{term}, kit::kNumber).WithTextSize(30).Coloured(color);
+    release.label = label;
+    release.drift = drift;
+    return release;
+}
+
+GameController::ReleaseLabels BuildReleaseLabels(Vec2 drift) {
+    return {.early = BuildReleaseLabel("EARLY RELEASE", kit::kGold, drift),
+            .late = BuildReleaseLabel("LATE RELEASE", kit::kWarningText, drift)};
+}
+
+Object& Victory(Object& parent, float width) {
+    Object& root = parent.AddChild("YouWon").At({0, 110});
+    kit::Sunburst(root, width * 1.3f);
+    kit::Icon(root, "trophy", 130).At({-6, 112});
+    Ribbon(root, Term{"YOU WON!"}, kit::kOrange, width);
+    PopsIn(root);
+    root.SetActive(false);
+    return root;
+}
+
+WinnerMsg& BuildWinnerMsg(Object& seat) {
+    constexpr float kWidth = 480;
+    auto& msg = seat.Add<WinnerMsg>();
+    msg.wonBanner = Victory(seat, kWidth);
+    msg.lostBanner = Ribbon(seat, Term{"YOU LOST"}, kit::kSlate, kWidth).At({0, 110}).Hidden();
+    PopsIn(*msg.lostBanner);
+    return msg;
+}
+
+/// Fills `place`, and starts hidden.
+GameHintMsg& BuildHintBox(Object& place) {
+    Object& box = kit::Group(place, "HintBox");
+    box.SetActive(false);
+    auto& back = box.Add<Box>(kit::kWell.WithAlpha(0.94f), 20);
+    back.borderWidth = 3;
+    back.borderColor = kit::kGold;
+    back.blocksPointer = false;
+    kit::Icon(box, "whistle", 52).Anchored(Anchor::Left, {14, 0});
+    auto& hint = box.Add<GameHintMsg>();
+    hint.msg = kit::Label(box, "", kit::kBody).WithTextSize(24).Stretched({76, 8, kit::kGap, 8}).Wrapped();
+    return hint;
+}
+
+}  // namespace
+
+void BuildMessages(Object& canvas, GameController& game, Seating seating) {
+    BuildStartMsg(game);
+    game.youWonMsg = Victory(canvas, 540);
+    if (seating == Seating::Alone) {
+        game.releaseLabels[0] = BuildReleaseLabels({0, kDriftAlone});
+    } else {
+        game.releaseLabels = {BuildReleaseLabels({kDriftWithTwo, 0}), BuildReleaseLabels({-kDriftWithTwo, 0})};
+        for (const int player : {0, 1}) game.twoPlayerWinnerMsgs[player] = BuildWinnerMsg(Seat(canvas, seating, player));
+    }
+
+    Object& top = canvas.AddChild("TopHint").Sized({780, kHintHeight}).Anchored(Anchor::Top, {0, -142});
+    top.Add<SortingGroup>().sortingOrder = kTopHintOrder;
+    game.hintMessageTopOfScreen = BuildHintBox(top);
+
+    // Alone, the low box fills the gap between the two controls; two people have theirs all along the edge.
+    Object& low = (seating == Seating::FaceToFace ? Seat(canvas, seating, 0) : canvas).AddChild("LowHint");
+    if (seating == Seating::Alone)
+        low.Spanning({0.345f, 0}, {0.775f, 0}, {0, -kHintHeight - 12, 0, 12});
+    else
+        low.Sized({600, kHintHeight}).Anchored(Anchor::Top, {0, -170});
+    game.hintMessage = BuildHintBox(low);
+}
+
+}  // namespace dunkora::gameplay

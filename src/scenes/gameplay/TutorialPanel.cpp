@@ -1,0 +1,89 @@
+#include "core/tutorial/Tutorial.h"
+#include "match/controls/Bindings.h"
+#include "match/court/Court.h"
+#include "match/flow/GameController.h"
+#include "platform/animation/Tween.h"
+#include "platform/services/Device.h"
+#include "presentation/effects/SlideInEffect.h"
+#include "scenes/gameplay/MatchPanels.h"
+
+namespace dunkora::gameplay {
+namespace {
+
+constexpr float kNudgeSeconds = 0.6f;
+
+void Nudge(Object& object, Vec2 by) {
+    Tween::MoveLocal(object, object.LocalPosition() + by, kNudgeSeconds).With(Ease::InOutSine).PingPong();
+}
+
+/// A hand that shows how to work the control at `place`; without a touch screen, an arrow at the control and its keys.
+Object& ControlMarker(Object& overlay, std::string name, Vec2 place, float sway) {
+    Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
+    auto& slide = marker.Add<SlideInEffect>();
+    slide.yOffset = -420;
+    kit::Glow(marker, 300, kit::kGold.WithAlpha(0.45f));
+    if (Use<Device>().HasTouchScreen())
+        Nudge(kit::Icon(marker, "hand", 120).At({12 - sway, -46}), {2 * sway, sway == 0 ? 14 : 0});
+    else
+        Nudge(kit::Icon(marker, "hint_arrow", 84).At({0, 122}), {0, kit::kMargin});
+    marker.SetActive(false);
+    return marker;
+}
+
+Object& HoopMarker() {
+    Object& marker = WorldPanel("HoopMarker", {court::kHoop.x, court::kFloorY}, SortingLayer::Effects);
+    kit::Glow(marker, 260, kit::kGold).object().SetLocalScale({1, 0.25f});
+    Object& sign = marker.AddChild("Sign").At({0, 92});
+    kit::Icon(sign, "hint_arrow", 84);
+    kit::Label(sign, Term{"RUN HERE"}, kit::kNumber).WithTextSize(28).Coloured(kit::kGold).At({0, 62});
+    Nudge(sign, {0, kit::kMargin});
+    marker.SetActive(false);
+    return marker;
+}
+
+void BuildMessageBox(Object& overlay, Tutorial& tutorial) {
+    Object& box = overlay.AddChild("MessageBox").Sized({880, 150}).Anchored(Anchor::Top).Pivoted(Anchor::Centre);
+    box.At({0, -92});
+    auto bubble = kit::Card(box, "Bubble", kWhite).Stretched({70, 12, 0, 12});
+    bubble->radius = 30;
+    bubble->castsShadow = true;
+    tutorial.messageText =
+        kit::Label(bubble, "", {Font::Bold, 31, kit::kNavy}).Stretched({96, 12, kit::kMargin, 18}).Wrapped();
+
+    auto portrait = kit::Card(box, "Portrait", kit::kOrange).Sized({150, 150}).Anchored(Anchor::Left);
+    portrait->radius = 30;
+    Object& window = portrait.object().AddChild("Window").Stretched({6, 4, 6, 9});
+    window.Add<SortingGroup>().clips = true;
+    kit::Picture(window, "ui/coach", {204, 238}).Anchored(Anchor::Top, {0, 2});
+    tutorial.messageBox = box;
+    box.SetActive(false);
+}
+
+Object& CompletionPanel(Object& overlay, GameController& game) {
+    auto panel = kit::Overlay(overlay, "TutorialComplete");
+    Object& award = panel.content.AddChild("Award").Anchored({0.5f, 0.78f});
+    kit::Sunburst(award, 620);
+    Ribbon(award, Term{"TRAINING COMPLETE"}, kit::kGreen, 820);
+    auto coach = kit::Coach(panel.content, Term{"READY FOR A GAME"}, Term{"READY FOR A GAME DESC"});
+    kit::Primary(coach.buttons, Term{"PLAY SCRIMMAGE"}, Bind(game, &GameController::NewScrimmageGame))
+        .Named("ScrimmageButton")
+        .WithWidth(380);
+    return panel;
+}
+
+}  // namespace
+
+void BuildTutorialOverlay(Object& canvas, GameController& game) {
+    Object& overlay = kit::Group(canvas, "Tutorial");
+    overlay.SetActive(false);
+    auto& tutorial = overlay.Add<Tutorial>();
+    tutorial.gameController = game;
+    tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, 62);
+    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, 0);
+    tutorial.hoopMarker = HoopMarker();
+    BuildMessageBox(overlay, tutorial);
+    tutorial.tutorialComplete = CompletionPanel(overlay, game);
+    game.tutorialGUI = tutorial;
+}
+
+}  // namespace dunkora::gameplay
