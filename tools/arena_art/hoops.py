@@ -177,6 +177,6 @@ def net_chain(d):
 
 @hoop
 def scoreboard(d):
-    d.rect(grey(0.45), -220, -48, 440, 96, 24)
-    d.rect(WHITE, -216, -38, 432, 82, 20)
-    d.rect(grey(0.72), -211, -33, 422, 72, 16)
+    d.rect(grey(0.45), -330, -45, 660, 90, 22)
+    d.rect(WHITE, -327, -38, 654, 80, 19)
+    d.rect(grey(0.72), -324, -35, 648, 74, 16)

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "presentation/model/CharacterSprites.h"
-#include "roster/model/CustomItems.h"
 #include "core/audio/GameSounds.h"
 #include "core/audio/GameVibrations.h"
 #include "core/model/FlurryAnalytics.h"
@@ -19,6 +17,8 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
 #include "presentation/look/PlayerVisual.h"
+#include "presentation/model/CharacterSprites.h"
+#include "roster/model/CustomItems.h"
 #include "roster/model/Supplies.h"
 
 namespace dunkora {
@@ -38,7 +38,8 @@ constexpr int kMostWinsOfNewcomer = 2;
 }  // namespace
 
 void TimeoutScreen::Start() {
-    const bool knowsDrinks = Supplies::GetItemAmount(Supplies::DRINK) > 0 || Supplies::HasCollectedFreeSample(Supplies::DRINK);
+    const bool knowsDrinks =
+        Supplies::GetItemAmount(Supplies::DRINK) > 0 || Supplies::HasCollectedFreeSample(Supplies::DRINK);
     for (const Card& card : cards) card.useDrinkButton->SetActive(knowsDrinks);
 }
 

@@ -27,10 +27,10 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
 #include "presentation/arena/ArenaSkinController.h"
-#include "presentation/model/CharacterSprites.h"
-#include "roster/model/CustomItems.h"
 #include "presentation/look/BallVisual.h"
 #include "presentation/model/ArenaChooser.h"
+#include "presentation/model/CharacterSprites.h"
+#include "roster/model/CustomItems.h"
 #include "roster/model/TeamName.h"
 
 namespace dunkora {

@@ -136,7 +136,8 @@ void GameController::SetPlayerSprites() {
         Dress(*playerVisual, kGreenLook, false, kGreenKit, arenaNum_);
         Dress(*enemyPlayerVisual, kPinkLook, false, kPinkKit, arenaNum_);
     } else {
-        playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), *CharacterSprites::instance, *CustomItems::instance, arenaNum_);
+        playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), *CharacterSprites::instance,
+                                *CustomItems::instance, arenaNum_);
         DressOpponent();
     }
 }
@@ -164,13 +165,12 @@ void GameController::SetDebugText() {
     const auto word = [](bool value) { return value ? "True" : "False"; };
     const int num = Tournaments::GetCurrentTournamentNum();
     const PlayerTuning user = UserTuning();
-    debugText->SetText(
-        fmt::format("\ntNum: {} rNum: {}\nCOMPUTER STATS:Offense: {}\nD: {}\nCan: {}\nShould: {}\nShooting: {}"
-                    "\nUSER STATS:\nsize: {}\njump: {}\nenergy: {}\nshooting: {}\ndef: {}",
-                    num, Tournaments::GetCurrentRound(num), gameComputer->GetOffenseLevel(),
-                    gameComputer->GetDefenseLevel(), word(gameComputer->CanWin()), word(gameComputer->ShouldWin()),
-                    ComputerStat(Players::SHOOTING), user.size, user.jumpForce, user.energyRegeneration,
-                    user.shootingArch, user.defendedMultiplier));
+    debugText->SetText(fmt::format(
+        "\ntNum: {} rNum: {}\nCOMPUTER STATS:Offense: {}\nD: {}\nCan: {}\nShould: {}\nShooting: {}"
+        "\nUSER STATS:\nsize: {}\njump: {}\nenergy: {}\nshooting: {}\ndef: {}",
+        num, Tournaments::GetCurrentRound(num), gameComputer->GetOffenseLevel(), gameComputer->GetDefenseLevel(),
+        word(gameComputer->CanWin()), word(gameComputer->ShouldWin()), ComputerStat(Players::SHOOTING), user.size,
+        user.jumpForce, user.energyRegeneration, user.shootingArch, user.defendedMultiplier));
 }
 
 }  // namespace dunkora

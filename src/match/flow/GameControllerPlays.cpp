@@ -1,6 +1,7 @@
 #include "ads/model/AdMediation.h"
 #include "career/model/Tournament.h"
 #include "core/audio/GameNoise.h"
+#include "core/model/PlayerPrefsHelper.h"
 #include "core/tutorial/Tutorial.h"
 #include "match/breaks/TimeoutButton.h"
 #include "match/commentary/VoiceOvers.h"
@@ -15,11 +16,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "core/model/PlayerPrefsHelper.h"
 #include "presentation/effects/Shadow.h"
-#include "presentation/look/Tail.h"
 #include "presentation/look/BallVisual.h"
 #include "presentation/look/IkBall.h"
+#include "presentation/look/Tail.h"
 
 namespace dunkora {
 namespace {

@@ -1,3 +1,4 @@
+#include "ads/model/AdMediation.h"
 #include "core/audio/GameNoise.h"
 #include "core/audio/GameSounds.h"
 #include "core/audio/GameVibrations.h"
@@ -12,14 +13,13 @@
 #include "match/flow/GameController.h"
 #include "match/flow/GameRoster.h"
 #include "match/hud/GameScore.h"
+#include "match/hud/WinnerMsg.h"
 #include "match/player/PlayerController.h"
 #include "match/player/SprintBar.h"
 #include "online/model/PlayFabLeaderboard.h"
 #include "online/model/PlayFabManager.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
-#include "match/hud/WinnerMsg.h"
-#include "ads/model/AdMediation.h"
 #include "presentation/effects/Shadow.h"
 
 namespace dunkora {

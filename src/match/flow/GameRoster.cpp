@@ -1,11 +1,11 @@
 #include "match/flow/GameRoster.h"
 
 #include "core/audio/GameSounds.h"
+#include "core/model/PlayerPrefsHelper.h"
 #include "core/model/SessionVars.h"
 #include "match/breaks/TimeoutButton.h"
 #include "match/flow/GameController.h"
 #include "platform/render/Drawable.h"
-#include "core/model/PlayerPrefsHelper.h"
 #include "roster/model/Players.h"
 
 namespace dunkora {
@@ -35,7 +35,7 @@ bool IsUsing(Powerup powerup) {
 }
 
 /// How much of a contest between two stats the first one wins, from 0 to 1.
-float Edge(float own, float opposing, bool boosted) {
+float Advantage(float own, float opposing, bool boosted) {
     const float share = own > 0 ? own / (own + opposing) : 0;
     return std::clamp(share + (boosted ? kPowerupEdge : 0), 0.f, 1.f);
 }
@@ -86,12 +86,12 @@ float GameRoster::GetEnergyRegenerationSpeed() const {
 
 float GameRoster::GetCurrentShootingArch(float oppConStat) const {
     const bool boosted = IsUsing(Chalk) || SessionVars::instance->goToPractice;
-    return kLowestArch + kArchRange * Edge(GetStat(Players::SHOOTING), oppConStat, boosted);
+    return kLowestArch + kArchRange * Advantage(GetStat(Players::SHOOTING), oppConStat, boosted);
 }
 
 float GameRoster::GetCurrentDefendedMultiplier(float oppDefStat) const {
     return kLowestDefendedMultiplier +
-           kDefendedMultiplierRange * Edge(GetStat(Players::SPEED), oppDefStat, IsUsing(Grip));
+           kDefendedMultiplierRange * Advantage(GetStat(Players::SPEED), oppDefStat, IsUsing(Grip));
 }
 
 float GameRoster::GetPlayerHydration(int player) const {

@@ -2,6 +2,7 @@
 #include "match/breaks/TimeoutScreen.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRoster.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/look/PlayerVisual.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/gameplay/MatchPanels.h"

@@ -148,7 +148,8 @@ void BuildControls(Object& canvas, GameController& game, Seating seating) {
         build.Alone(*game.gameControls);
         return;
     }
-    for (const int player : {0, 1}) seating == Seating::FaceToFace ? build.FaceToFace(player) : build.SideBySide(player);
+    for (const int player : {0, 1})
+        seating == Seating::FaceToFace ? build.FaceToFace(player) : build.SideBySide(player);
 }
 
 }  // namespace dunkora::gameplay

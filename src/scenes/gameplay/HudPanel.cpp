@@ -16,8 +16,8 @@ void BuildPauseButton(Object& hud, GameController& game, Seating seating) {
     pause.gameController = game;
     game.pauseButton = pause;
 
-    auto button =
-        kit::IconButton(hud, "pause", Bind(pause, &PauseButton::OnClick), kit::kBlue, kButtonHeight).Named("PauseButton");
+    auto button = kit::IconButton(hud, "pause", Bind(pause, &PauseButton::OnClick), kit::kBlue, kButtonHeight)
+                      .Named("PauseButton");
     if (seating == Seating::FaceToFace)
         button.Anchored(Anchor::Top, {0, -kit::kGapSmall});
     else
@@ -46,8 +46,8 @@ void BuildTimeoutButton(Object& parent, GameController& game) {
     timeout.dehydratedColor = kit::kRed;
     game.timeoutButton = game.gameRoster->timeoutButton = timeout;
 
-    game.gameRoster->hydrationBarFill = HydrationGauge(parent, {kTimeoutWidth, 26})
-                                            .Anchored(Anchor::TopRight, {-kit::kGap, -kButtonHeight - 28});
+    game.gameRoster->hydrationBarFill =
+        HydrationGauge(parent, {kTimeoutWidth, 26}).Anchored(Anchor::TopRight, {-kit::kGap, -kButtonHeight - 28});
 }
 
 /// An unmarked spot on the scoreboard unlocks the developers' figures.

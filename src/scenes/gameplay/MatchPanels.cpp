@@ -47,7 +47,7 @@ kit::LabelWidget Ribbon(Object& parent, const kit::Words& words, Color color, fl
     auto band = kit::Card(root, "Band", color).Stretched();
     band->glossy = band->castsShadow = true;
     band->blocksPointer = false;
-    for (const Vec2 end : {Anchor::Left, Anchor::Right}) kit::Icon(root, "star", 76).CentredOn(end, {0, 4});
+    for (const Vec2& end : {Anchor::Left, Anchor::Right}) kit::Icon(root, "star", 76).CentredOn(end, {0, 4});
     return {root, *kit::Label(root, words, kit::kTitle).WithTextSize(80).Stretched({52, 4, 52, 10})};
 }
 

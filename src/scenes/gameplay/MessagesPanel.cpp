@@ -81,7 +81,8 @@ void BuildMessages(Object& canvas, GameController& game, Seating seating) {
         game.releaseLabels[0] = BuildReleaseLabels({0, kDriftAlone});
     } else {
         game.releaseLabels = {BuildReleaseLabels({kDriftWithTwo, 0}), BuildReleaseLabels({-kDriftWithTwo, 0})};
-        for (const int player : {0, 1}) game.twoPlayerWinnerMsgs[player] = BuildWinnerMsg(Seat(canvas, seating, player));
+        for (const int player : {0, 1})
+            game.twoPlayerWinnerMsgs[player] = BuildWinnerMsg(Seat(canvas, seating, player));
     }
 
     Object& top = canvas.AddChild("TopHint").Sized({780, kHintHeight}).Anchored(Anchor::Top, {0, -142});

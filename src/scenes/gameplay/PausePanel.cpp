@@ -1,11 +1,11 @@
 #include "core/audio/GameVibrations.h"
-#include "core/audio/MuteButton.h"
 #include "core/hints/GameHintMsg.h"
 #include "core/model/SessionVars.h"
 #include "match/breaks/PauseButton.h"
 #include "match/commentary/VoiceOvers.h"
 #include "match/flow/GameController.h"
 #include "scenes/gameplay/MatchPanels.h"
+#include "scenes/shared/SoundSwitches.h"
 
 namespace dunkora::gameplay {
 namespace {
@@ -29,25 +29,14 @@ void BuildTips(Object& body) {
         .Anchored(Anchor::Right, {-kit::kGap, 0});
 }
 
-MuteButton& Switch(Object& row, std::string name, std::string_view icon, const Term& words) {
-    auto toggle = kit::Toggle(row, icon, words, {}).Named(std::move(name)).Sized(kSwitchSize);
-    auto& mute = toggle.Add<MuteButton>();
-    toggle->onClick = Bind(mute, &MuteButton::OnClick);
-    mute.muteIcon = toggle.off;
-    mute.muteOffIcon = toggle.on;
-    return mute;
-}
-
 void BuildSwitches(Object& body, GameController& game) {
     auto row = kit::Row(body, kit::kGap).WithHeight(kSwitchSize.y).Anchored(Anchor::Bottom, {0, kit::kGapSmall});
-    MuteButton& sound = Switch(row, "SoundButton", "sound", Term{"SOUND"});
-    MuteButton& commentator = Switch(row, "CommentatorButton", "commentator", Term{"COMMENTATOR"});
-    commentator.isCommentator = true;
-    commentator.voiceOvers = game.voiceOvers;
-    sound.commentatorButton = commentator.object();
-    MuteButton& vibration = Switch(row, "VibrateButton", "vibrate", Term{"VIBRATION"});
-    vibration.isVibrate = true;
-    vibration.gameVibrations = Scene::FindFirst<GameVibrations>();
+    auto sound = BuildSoundSwitch(row, SoundSwitch::Master).Sized(kSwitchSize);
+    auto commentator = BuildSoundSwitch(row, SoundSwitch::Commentator).Sized(kSwitchSize);
+    commentator->voiceOvers = game.voiceOvers;
+    sound->commentatorButton = commentator;
+    BuildSoundSwitch(row, SoundSwitch::Vibration).Sized(kSwitchSize)->gameVibrations =
+        Scene::FindFirst<GameVibrations>();
 }
 
 /// Lies in the pause dialog, and so closes with it.

@@ -69,9 +69,9 @@ Object& BuildScoreboard(GameController& game, Seating seating) {
     title->lip = 3;
     score.roundName = kit::Label(title, Term{"LIVE EVENT"}, {Font::Italic, 20}).Stretched({14, 24, 14, 5});
 
-    Object& face = board.AddChild("Face").Stretched();
+    Object& face = board.AddChild("Face").Stretched({-3, -1, -3, -7});
     auto& skin = face.Add<Image>();
-    skin.fit = Image::Fit::Sliced;
+    skin.fit = Image::Fit::Stretch;
     Scene::FindFirst<ArenaSkinController>()->Scoreboard = skin;
 
     const bool alone = seating == Seating::Alone;
