@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/storage/Assets.h"
+#include "platform/text/Case.h"
 #include "platform/text/Strings.h"
 
 namespace dunkora {
@@ -21,24 +22,9 @@ struct Range {
 constexpr std::array kLetters = {Range{U'A', U'Z'}, Range{U'a', U'z'}, Range{U'À', U'Ö'},
                                  Range{U'Ø', U'ö'}, Range{U'ø', U'ž'}, Range{U'Ѐ', U'џ'}};
 
-struct CaseRule {
-    Range from;
-    char32_t to;  ///< What the range's first letter becomes.
-};
-
-/// Both Turkish i's fold to the plain one, since capitals typed elsewhere cannot tell them apart.
-constexpr std::array kCaseRules = {
-    CaseRule{{U'A', U'Z'}, U'a'}, CaseRule{{U'À', U'Þ'}, U'à'}, CaseRule{{U'А', U'Я'}, U'а'},
-    CaseRule{{U'Ѐ', U'Џ'}, U'ѐ'}, CaseRule{{U'Ğ', U'Ğ'}, U'ğ'}, CaseRule{{U'Ş', U'Ş'}, U'ş'},
-    CaseRule{{U'İ', U'İ'}, U'i'}, CaseRule{{U'ı', U'ı'}, U'i'},
-};
-
-std::u32string Folded(std::u32string text) {
-    for (char32_t& c : text) {
-        const auto rule = std::ranges::find_if(kCaseRules, [c](const CaseRule& each) { return each.from.Holds(c); });
-        if (rule != kCaseRules.end()) c = rule->to + (c - rule->from.first);
-    }
-    return text;
+/// One letter for each of the text's. Turkish has two capital I's, which other keyboards cannot tell apart.
+std::u32string Folded(std::string_view text) {
+    return DecodeUtf8(ReplaceAll(ToUpper(text), "İ", "I"));
 }
 
 bool IsLetter(char32_t c) {
@@ -54,14 +40,14 @@ bool IsWordBoundary(std::u32string_view text, std::size_t at) {
 WordFilter::WordFilter() {
     for (const auto& list : std::filesystem::directory_iterator(Assets::Path("data/bad-words"))) {
         for (const auto& line : Split(ReadFile(list.path()).value_or(""), '\n')) {
-            if (const auto word = Trim(line); !word.empty()) words_.push_back(Folded(DecodeUtf8(word)));
+            if (const auto word = Trim(line); !word.empty()) words_.push_back(Folded(word));
         }
     }
 }
 
 std::string WordFilter::Mask(std::string_view text) const {
     std::u32string masked = DecodeUtf8(text);
-    const std::u32string folded = Folded(masked);
+    const std::u32string folded = Folded(text);
     for (const auto& word : words_) {
         for (auto at = folded.find(word); at != std::u32string::npos; at = folded.find(word, at + 1)) {
             if (IsWordBoundary(folded, at) && IsWordBoundary(folded, at + word.size())) {
