@@ -13,6 +13,7 @@
 #include "core/model/SessionVars.h"
 #include "core/model/Stats.h"
 #include "core/startup/SplitTests.h"
+#include "online/model/AccountKeys.h"
 #include "online/model/PlayFabManager.h"
 #include "online/model/SocialPlatform.h"
 #include "platform/Engine.h"
@@ -74,6 +75,7 @@ void LoadApp::Start() {
     SetUpWomenOnce();
     MuteButton::RestoreListenerVolume();
     PlayFabManager::instance->LoginAsGuest(true);
+    LogIntoSocialPlatform();
     Invoke(kSplashSeconds, [this] { OpenFirstScene(); });
 }
 
@@ -110,11 +112,11 @@ void LoadApp::OpenFirstScene() {
 
 void LoadApp::LogIntoSocialPlatform() const {
     if (!socialPlatformEnabled_) return;
-    if (PlayerPrefsHelper::GetInt("LAST_SOCIALPLATFORM_LOGIN_FAILED") == 1) {
+    if (PlayerPrefsHelper::GetInt(prefs::kLastSocialLoginFailed) == 1) {
         Log::Debug(
             "LoadApp: The last time we tried to login it failed, so don't keep trying to log them in each startup "
             "because the popup may get annoying.");
-    } else if (PlayerPrefsHelper::GetInt("USER_LOGGED_OUT_OF_SOCIALPLATFORM") == 1) {
+    } else if (PlayerPrefsHelper::GetInt(prefs::kUserLoggedOutOfSocial) == 1) {
         Log::Debug("LoadApp: User had purposefully logged out, so don't try and log them back in.");
     } else {
         Log::Debug("LoadApp: Try to log user into SocialPlatform");

@@ -23,7 +23,8 @@ constexpr std::array<std::string_view, 3> kHostScenes = {"FirstLaunchIntro", "Na
 }  // namespace
 
 void LoadExistingAccount::Update() {
-    const bool isDue = PlayFabManager::instance->IsRestoreOnOffer() && std::ranges::count(kHostScenes, Scene::Name()) > 0;
+    const bool isDue =
+        PlayFabManager::instance->IsRestoreOnOffer() && std::ranges::count(kHostScenes, Scene::Name()) > 0;
     if (isDue == panel->IsActiveSelf()) return;
     if (isDue) Fill();
     panel->SetActive(isDue);

@@ -1,6 +1,7 @@
 #include "scenes/main_menu/MainMenuScene.h"
 
 #include "scenes/main_menu/MainMenu.h"
+#include "scenes/online/OnlineDialogs.h"
 
 namespace dunkora {
 
@@ -13,6 +14,8 @@ void BuildMainMenuScene() {
     BuildSettingsPage(menu);
     BuildCreditsPage(menu);
 
+    BuildAchievementsView(menu.dialogs);
+    BuildSeasonCompletePanel(menu.dialogs);
     BuildNotifications(menu);
 }
 

@@ -4,12 +4,14 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/main_menu/MainMenu.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/online/OnlineDialogs.h"
 #include "scenes/shared/SoundSwitches.h"
 
 namespace dunkora {
 namespace {
 
 constexpr float kPanelHeight = 520;
+constexpr Vec2 kEntrySize{308, 74};
 constexpr Insets kPanelInsets{kit::kMargin, 56, kit::kMargin, kit::kMargin};
 
 void BuildSoundPanel(Object& row) {
@@ -24,7 +26,7 @@ void BuildSoundPanel(Object& row) {
 }
 
 kit::ButtonWidget Entry(Object& grid, const char* term, const char* icon, kit::Action action = {}) {
-    return kit::Secondary(grid, Term{term}, std::move(action)).WithIcon(icon).Sized({308, 74});
+    return kit::Secondary(grid, Term{term}, std::move(action)).WithIcon(icon).Sized(kEntrySize);
 }
 
 /// An entry that is run by a component of its own.
@@ -44,6 +46,8 @@ void BuildGamePanel(const MainMenu& menu, Object& row) {
     Entry(grid, "MY TEAM", "pencil", menu.GoTo(screenEnum::TeamDetails, backAction::Settings));
     Entry(grid, "STATS", "stats", menu.GoTo(screenEnum::Stats, backAction::Settings));
     Entry(grid, "CREDITS", "heart", menu.GoTo(screenEnum::Credits, backAction::Settings));
+    BuildAchievementsButton(grid, kEntrySize);
+    BuildSocialLoginButton(grid, kEntrySize);
 
     EntryOf<EmailButton>(grid, "SUPPORT", "mail").supportIdText =
         kit::Label(panel, "", kit::kCaption).Docked(Edge::Bottom, 26, Insets::Sides(kit::kMargin, 14));

@@ -33,9 +33,9 @@ Object& BuildSeasonHeader(Object& body, LeaderboardPanel& panel, bool prevVersio
 
 void BuildSideColumn(Object& body, LeaderboardPanel& panel) {
     Object& side = body.AddChild("Side").Docked(Edge::Left, kSideWidth);
-    panel.tabs = kit::TabStrip(side, {{"", Term{"LEAGUE"}}, {"", Term{"FRIENDS"}}},
-                               [&panel](int tab) { tab == 0 ? panel.ShowGlobal(false) : panel.ShowFriends(); })
-                     .Docked(Edge::Top, kTabsHeight);
+    panel.tabs = kit::TabStrip(side, {{"", Term{"LEAGUE"}}, {"", Term{"FRIENDS"}}}, [&panel](int tab) {
+                     tab == 0 ? panel.ShowGlobal(false) : panel.ShowFriends();
+                 }).Docked(Edge::Top, kTabsHeight);
     kit::Glow(side, 220, kit::kGold.WithAlpha(0.35f)).CentredOn(Anchor::Top, {0, -146});
     kit::Icon(side, "trophy", 124).CentredOn(Anchor::Top, {0, -146});
     BuildPrevWinners(side).Anchored(Anchor::Bottom, {0, 72 + kit::kGap});

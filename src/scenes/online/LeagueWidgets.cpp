@@ -37,7 +37,7 @@ LeaderboardEntry& BuildRow(Object& parent, bool marksUser) {
                             .Aligned(Anchor::Left);
     if (marksUser) {
         entry.currentUserMark =
-            kit::Tag(root, Term{"YOU"}, kit::kOrange).Anchored(Anchor::Right, {-kScoreWidth - kit::kMargin, 0});
+            kit::Tag(root, Term{"YOUR ROW"}, kit::kOrange).Anchored(Anchor::Right, {-kScoreWidth - kit::kMargin, 0});
     }
     entry.statAmount = kit::Label(root, "", kit::kNumber)
                            .Docked(Edge::Right, kScoreWidth, {0, 4, kit::kGap, 4})
@@ -50,11 +50,8 @@ void BuildEmptyStates(Object& well, LeaderboardEntries& table) {
     auto spinner = kit::Icon(well, "ball", 64).Named("LoadingIcon");
     Tween::Rotate(spinner, -360, kSpinSeconds).Loop().Unscaled();
     table.loadingIcon = spinner;
-    table.note = kit::Label(well, "", kit::kBody)
-                     .Coloured(kit::kMuted)
-                     .Stretched(Insets::All(kit::kMargin))
-                     .Wrapped()
-                     .Hidden();
+    table.note =
+        kit::Label(well, "", kit::kBody).Coloured(kit::kMuted).Stretched(Insets::All(kit::kMargin)).Wrapped().Hidden();
 }
 
 }  // namespace
@@ -65,7 +62,8 @@ kit::Widget<LeaderboardEntries> BuildLeagueTable(Object& parent) {
 
     auto well = kit::Well(root).Stretched({0, 0, 0, kRowHeight + kit::kGapSmall});
     auto list = kit::ScrollList(well, Layout::Flow::Column, kRowGap).Stretched(Insets::All(kit::kGapSmall));
-    for (int i = 0; i < PlayFabLeaderboard::kTopListSize; ++i) table.entries.emplace_back(BuildRow(list->Content(), true));
+    for (int i = 0; i < PlayFabLeaderboard::kTopListSize; ++i)
+        table.entries.emplace_back(BuildRow(list->Content(), true));
     BuildEmptyStates(well, table);
 
     auto ownRank = kit::Well(root, "OwnRank").Docked(Edge::Bottom, kRowHeight);

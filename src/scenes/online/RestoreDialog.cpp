@@ -24,7 +24,7 @@ Text& BuildIdLine(Object& column, const Term& name) {
 }  // namespace
 
 void BuildRestorePanel(Object& canvas) {
-    auto dialog = kit::Dialog(canvas, "LoadExistingAccount", Term{"WELCOME BACK"}, {820, 560});
+    auto dialog = kit::Dialog(canvas, "LoadExistingAccount", Term{"RESTORE TITLE"}, {820, 560});
     auto& offer = canvas.Add<LoadExistingAccount>();
     offer.panel = dialog;
 

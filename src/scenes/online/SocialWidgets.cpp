@@ -16,7 +16,9 @@ AchievementsView::Card BuildCard(Object& grid, const Achievement& achievement) {
     auto mark = kit::Icon(icon, "check", 40).CentredOn(Anchor::BottomRight, {-8, 10}).Hidden();
 
     const auto term = "ACHIEVEMENT " + std::string(achievement.id);
-    kit::Label(card, Term{term}, kit::kStrong).Docked(Edge::Top, 34, {kTextLeft, 12, kit::kGap, 0}).Aligned(Anchor::Left);
+    kit::Label(card, Term{term}, kit::kStrong)
+        .Docked(Edge::Top, 34, {kTextLeft, 12, kit::kGap, 0})
+        .Aligned(Anchor::Left);
     kit::Label(card, Term{term + " GOAL"}, kit::kCaption)
         .Docked(Edge::Top, 28, {kTextLeft, 46, kit::kGap, 0})
         .Aligned(Anchor::Left);
@@ -49,7 +51,8 @@ Object& BuildSocialLoginButton(Object& parent, Vec2 size) {
 }
 
 Object& BuildAchievementsButton(Object& parent, Vec2 size) {
-    auto button = kit::Secondary(parent, Term{"ACHIEVEMENTS"}).WithIcon("medal").Named("AchievementsButton").Sized(size);
+    auto button =
+        kit::Secondary(parent, Term{"ACHIEVEMENTS"}).WithIcon("medal").Named("AchievementsButton").Sized(size);
     button->onClick = Bind(button.Add<ShowAchievementsButton>(), &ShowAchievementsButton::OnClick);
     return button;
 }

@@ -9,6 +9,7 @@
 #include "presentation/model/CharacterSprites.h"
 #include "roster/model/CustomItems.h"
 #include "scenes/shared/Sounds.h"
+#include "scenes/shared/SystemDialogs.h"
 
 namespace dunkora {
 namespace {
@@ -33,6 +34,7 @@ void BuildPersistentObjects() {
     BuildSingleton<AdMediation>("AdMediation");
     BuildGameSounds();
     BuildMusic();
+    BuildSystemDialogs();
 }
 
 }  // namespace dunkora
