@@ -40,6 +40,7 @@ public:
 
 private:
     void StepPhysics();
+    void SetPaused(bool paused);
 
     Services::Lifetime services_;
     bool paused_ = false;

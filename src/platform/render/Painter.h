@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace dunkora {
 
 class Batch;
 class TextureCache;
+struct Texture;
 
 /// What a drawable draws with. Coordinates are the drawable's own; shapes get smooth edges at any size.
 class Painter {
@@ -49,6 +51,12 @@ public:
     void DrawStrip(std::span<const StripPoint> points);
 
 private:
+    /// Draws the `shown` part of a texture; `placement` leads from the texture's area to the target.
+    void DrawTexture(const Texture* texture, const Bounds& shown, const Affine& placement, Color tint);
+    /// Adds one vertex for each point, and answers the first one's index.
+    int AddRing(std::span<const Vec2> points, const std::function<Color(Vec2)>& colorAt);
+    void JoinRings(int inner, int outer, int count);
+    void FillRing(int first, int count);
     bool IsHidden(const Bounds& area, Color color) const;
     Color Faded(Color color) const { return color.WithAlpha(color.a * alpha_); }
     /// One pixel of the target, in own units.

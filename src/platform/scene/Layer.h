@@ -6,10 +6,12 @@
 
 namespace dunkora {
 
-/// A named group of objects, for the collision matrix, overlap queries and hiding things from a camera. There may be
-/// 64 names. Keep one as a constant: `inline const Layer kGround{"Ground"};`
+/// A named group of objects, for the collision matrix, overlap queries and hiding things from a camera.
+/// Keep one as a constant: `inline const Layer kGround{"Ground"};`
 class Layer {
 public:
+    static constexpr int kMaxCount = 64;
+
     /// The layer "Default".
     Layer() = default;
     explicit Layer(std::string_view name);
@@ -28,7 +30,8 @@ public:
         for (const Layer layer : layers) Set(layer, true);
     }
 
-    bool Has(Layer layer) const { return (bits_ & Bit(layer)) != 0; }
+    bool Has(Layer layer) const { return HasIndex(layer.Index()); }
+    bool HasIndex(int index) const { return (bits_ >> index & 1) != 0; }
     void Set(Layer layer, bool included) { bits_ = included ? bits_ | Bit(layer) : bits_ & ~Bit(layer); }
 
 private:

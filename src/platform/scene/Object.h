@@ -154,8 +154,8 @@ public:
     Object& Spanning(Vec2 from, Vec2 to, Insets insets = {});
     /// A strip along one edge of the parent.
     Object& Docked(Edge edge, float thickness, Insets insets = {});
-    /// For layouts: puts the rectangle's middle at `centre`, measured from the parent's top left, on the chosen axes.
-    void PlaceCentre(Vec2 centre, bool horizontally, bool vertically);
+    /// For layouts: puts the rectangle's middle at `centre`, measured from the parent's top left. A stretched side stays put.
+    void PlaceCentre(Vec2 centre);
     /// Lets the components that size this object to its content do so now.
     void FitSize();
 
@@ -167,7 +167,6 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     Bounds RectWithin(const Bounds& parent) const;
     Vec2 AnchorPoint(const Bounds& parent) const;
-    Vec2 AnchoredSize() const;
 
     Object* parent_;
     std::vector<std::unique_ptr<Object>> children_;

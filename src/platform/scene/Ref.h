@@ -19,6 +19,7 @@ protected:
     void Expire() { life_.reset(); }
 
 private:
+    friend class World;
     template <class>
     friend class Ref;
 

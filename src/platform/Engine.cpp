@@ -1,0 +1,136 @@
+#include "platform/Engine.h"
+
+#include "platform/WindowLoop.h"
+#include "platform/animation/Tweens.h"
+#include "platform/input/InputState.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Display.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Clock.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Assets.h"
+#include "platform/ui/Pointers.h"
+
+namespace dunkora {
+namespace {
+
+struct ApplicationState {
+    bool quitting = false;
+    int targetFrameRate = 60;
+};
+
+void TellServices(const std::function<void(Service&)>& tell) {
+    Services::ForEach([&](Service& service) { Guarded(nullptr, [&] { tell(service); }); });
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    // Missing assets are reported before a window opens, and the clock outlasts every service that reads it.
+    Assets::Path({});
+    PerLaunch<Clock>();
+    PerLaunch<World>();
+    Random::Seed(options.seed);
+    Screen::SetSize(Services::Provide(std::make_unique<Display>(options)).PixelSize());
+}
+
+Engine::~Engine() {
+    PerLaunch<World>().DestroyAll(/*keptOnesToo=*/true);
+}
+
+void Engine::Run() {
+    WindowLoop(*this, Use<Display>()).Run();
+}
+
+void Engine::Frame(double seconds) {
+    World& world = PerLaunch<World>();
+    PerLaunch<Clock>().BeginFrame(seconds);
+    PerLaunch<InputState>().BeginFrame();
+    Guarded(nullptr, [] { PerLaunch<Pointers>().Dispatch(); });
+    TellServices(&Service::BeginFrame);
+    world.StartNew();
+    StepPhysics();
+    world.RunPhase(&Component::Update);
+    PerLaunch<Scheduler>().ResumeDue();
+    PerLaunch<Tweens>().Advance();
+    world.RunPhase(&Component::Animate);
+    world.RunPhase(&Component::LateUpdate);
+    world.StartNew();
+    world.DestroyDoomed();
+    if (world.IsSceneRequested()) {
+        world.LoadRequestedScene([] { PerLaunch<PhysicsWorld>().RestoreDefaults(); });
+        // The new scene is drawn in this frame, so it is posed and laid out now.
+        world.RunPhase(&Component::Animate);
+        world.RunPhase(&Component::LateUpdate);
+    }
+    TellServices(&Service::EndFrame);
+}
+
+void Engine::StepPhysics() {
+    Clock& clock = PerLaunch<Clock>();
+    PhysicsWorld& physics = PerLaunch<PhysicsWorld>();
+    if (clock.scale == 0) PerLaunch<InputState>().DropLatched();
+    clock.inStep = true;
+    while (clock.TakeStep()) {
+        PerLaunch<InputState>().BeginStep();
+        PerLaunch<World>().RunPhase(&Component::FixedUpdate);
+        physics.Step();
+    }
+    clock.inStep = false;
+    physics.Interpolate(clock.StepFraction());
+}
+
+void Engine::Draw() {
+    Use<Display>().Present(View::OfScreen());
+}
+
+Pixels Engine::Screenshot() {
+    const glm::ivec2 size(Screen::Size());
+    return Use<Display>().Capture(View::OfScreen(), size.x, size.y);
+}
+
+void Engine::Pause() {
+    if (paused_) return;
+    PerLaunch<Pointers>().Cancel();
+    SetPaused(true);
+    // The process may never be woken again.
+    TellServices(&Service::EndFrame);
+}
+
+void Engine::Resume(double secondsAway) {
+    if (!paused_) return;
+    PerLaunch<Clock>().real += secondsAway;
+    SetPaused(false);
+}
+
+void Engine::SetPaused(bool paused) {
+    paused_ = paused;
+    TellServices([paused](Service& service) { service.OnApplicationPause(paused); });
+    PerLaunch<World>().ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Engine::Resize(int width, int height) {
+    if (Screen::Size() == Vec2(width, height)) return;
+    Screen::SetSize({width, height});
+    PerLaunch<World>().RunPhase(&Component::OnScreenResized);
+}
+
+void Application::Quit() {
+    PerLaunch<ApplicationState>().quitting = true;
+}
+
+bool Application::IsQuitting() {
+    return PerLaunch<ApplicationState>().quitting;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    PerLaunch<ApplicationState>().targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+int Application::TargetFrameRate() {
+    return PerLaunch<ApplicationState>().targetFrameRate;
+}
+
+}  // namespace dunkora

@@ -1,0 +1,124 @@
+#include "platform/render/Display.h"
+
+#include "platform/Log.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+
+namespace dunkora {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{480, 270};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+}  // namespace
+
+Display::VideoSystem::VideoSystem(bool headless) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        // Left to itself SDL would settle for a driver that shows nothing.
+        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("there is no display to open a window on");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+}
+
+Display::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(const EngineOptions& options) : options_(options) {
+    if (!options.headless) Open();
+}
+
+void Display::Open() {
+    if (renderer_) return;
+    if (!video_) video_.emplace(options_.headless);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const glm::ivec2 size = options_.headless ? kSmallestWindow : glm::ivec2(options_.width, options_.height);
+    window_.reset(
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    if (!window_) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) Fail("cannot draw in the window");
+    textures_.emplace(renderer_.get());
+}
+
+glm::ivec2 Display::PixelSize() const {
+    glm::ivec2 size{options_.width, options_.height};
+    if (!options_.headless) SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return size;
+}
+
+void Display::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Display::Present(const std::vector<View>& views) {
+    const glm::ivec2 size(Screen::Size());
+    if (!options_.headless) {
+        Render(views, size.y);
+        return SDL_RenderPresent(renderer_.get());
+    }
+    // Reading a pixel back makes the driver finish the picture, as showing it would.
+    RenderToTexture(views, size);
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+Pixels Display::Capture(const std::vector<View>& views, int width, int height) {
+    RenderToTexture(views, {width, height});
+    Pixels pixels{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return pixels;
+}
+
+void Display::RenderToTexture(const std::vector<View>& views, glm::ivec2 size) {
+    Open();
+    if (!target_ || targetSize_ != size) {
+        target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!target_) Fail("cannot draw to a texture");
+        targetSize_ = size;
+    }
+    SDL_SetRenderTarget(renderer_.get(), target_.get());
+    Render(views, size.y);
+}
+
+void Display::Render(const std::vector<View>& views, int height) {
+    // The first pass finds out which rasters are missing, so that they can all be made at once.
+    do Paint(views, height);
+    while (textures_->RasteriseMissing());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    batch_.Submit(renderer_.get());
+    textures_->EndPicture();
+}
+
+void Display::Paint(const std::vector<View>& views, int height) {
+    batch_.Reset(height);
+    for (const View& view : views) {
+        Painter(batch_, *textures_, {}, view.area, 1).FillRounded(view.area, 0, view.background);
+        for (const View::Item& item : view.items) {
+            Painter painter(batch_, *textures_, item.toTarget, item.clip, item.alpha);
+            Guarded(&item.part->object(), [&] { item.part->Draw(painter, item.rect); });
+        }
+    }
+}
+
+}  // namespace dunkora

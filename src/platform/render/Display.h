@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/render/Batch.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/View.h"
+
+namespace dunkora {
+
+/// The window and its renderer. A headless one draws off screen, and opens only when something is first drawn.
+class Display {
+public:
+    explicit Display(const EngineOptions& options);
+
+    void Present(const std::vector<View>& views);
+    /// Renders to a texture and reads it back.
+    Pixels Capture(const std::vector<View>& views, int width, int height);
+
+    SDL_Window* Window() const { return window_.get(); }
+    glm::ivec2 PixelSize() const;
+    void ToggleFullscreen();
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(bool headless);
+        ~VideoSystem();
+    };
+
+    void Open();
+    void RenderToTexture(const std::vector<View>& views, glm::ivec2 size);
+    void Render(const std::vector<View>& views, int height);
+    void Paint(const std::vector<View>& views, int height);
+
+    EngineOptions options_;
+    std::optional<VideoSystem> video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Owned<SDL_Texture, SDL_DestroyTexture> target_;
+    glm::ivec2 targetSize_{};
+    std::optional<TextureCache> textures_;
+    Batch batch_;
+};
+
+}  // namespace dunkora

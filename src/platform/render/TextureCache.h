@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "platform/Owned.h"
+#include "platform/render/Raster.h"
+
+namespace dunkora {
+
+struct Texture {
+    /// Null when there is nothing to see.
+    Owned<SDL_Texture, SDL_DestroyTexture> handle;
+    Bounds area;
+    float scale = 0;
+    std::size_t bytes = 0;
+    double lastUsed = 0;
+    bool opaque = false;
+};
+
+/// Rasters of sprites and texts at the sizes in use. Something that is changing size makes do with a near one, and
+/// gets its exact size once it rests. A lookup that finds nothing usable answers null and notes what it lacked;
+/// `RasteriseMissing` then makes all of those side by side.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    const Texture* ForSprite(const Sprite& sprite, float scale);
+    const Texture* ForText(std::string_view line, Font font, float scale, float outline);
+    const Texture* ForPixels(const std::shared_ptr<const Pixels>& pixels);
+
+    /// False if nothing was missing.
+    bool RasteriseMissing();
+    /// Call after each picture; drops what has lain unused.
+    void EndPicture();
+
+private:
+    struct Want {
+        float scale;
+        long frame;
+    };
+
+    /// One picture at its several sizes.
+    struct Family {
+        std::list<Texture> textures;
+        std::vector<Want> wants;
+    };
+
+    struct Job {
+        Texture* texture;
+        std::function<Raster()> rasterise;
+        bool anyThread;
+        Raster result;
+    };
+
+    struct Upload {
+        std::weak_ptr<const Pixels> source;
+        Texture texture;
+    };
+
+    /// A usable texture, or null with `blank` set to a new one that the caller must have filled.
+    const Texture* Choose(Family& family, float scale, Texture*& blank);
+    static bool HasSettled(Family& family, float scale);
+    void Fill(Texture& texture, const Pixels& pixels, bool opaque);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Family> sprites_;
+    std::unordered_map<std::string, Family> texts_;
+    std::list<Upload> uploads_;
+    std::vector<Job> jobs_;
+    double nextEviction_ = 0;
+};
+
+}  // namespace dunkora

@@ -1,0 +1,45 @@
+#include "platform/storage/Assets.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace dunkora {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FindResources() {
+    std::error_code error;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path installed = programFolder.parent_path() / "share/dunkora";
+    for (const fs::path& folder : {programFolder / "share/dunkora", installed})
+        if (fs::is_directory(folder / "assets", error)) return folder;
+    throw std::runtime_error("the game's assets are missing: there is no folder " + (installed / "assets").string());
+}
+
+const fs::path& Resources() {
+    static const fs::path folder = FindResources();
+    return folder;
+}
+
+}  // namespace
+
+fs::path Assets::Path(std::string_view relative) {
+    return Resources() / "assets" / relative;
+}
+
+fs::path Assets::FontPath(std::string_view file) {
+    return Resources() / "fonts" / file;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !fs::is_regular_file(file, error)) return std::nullopt;
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return std::move(contents).str();
+}
+
+}  // namespace dunkora

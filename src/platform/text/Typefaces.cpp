@@ -1,0 +1,65 @@
+#include "platform/text/Typefaces.h"
+
+#include "platform/Log.h"
+#include "platform/storage/Assets.h"
+#include "platform/text/Strings.h"
+
+namespace dunkora {
+namespace {
+
+/// In the order of `Font`.
+constexpr const char* kFiles[] = {"CherryBomb-Regular.otf", "Roboto-Black.ttf", "Roboto-BlackItalic.ttf",
+                                  "Roboto-Medium.ttf"};
+constexpr int kMeasuringSize = 256;
+/// SDL_ttf takes whole points, so a point is made a quarter of a pixel.
+constexpr int kPointsPerPixel = 4;
+constexpr unsigned kDotsPerInch = 72 / kPointsPerPixel;
+
+}  // namespace
+
+Typefaces::Typefaces() {
+    TTF_Init();
+}
+
+Typefaces::~Typefaces() {
+    measuring_ = {};
+    drawing_ = {};
+    TTF_Quit();
+}
+
+TTF_Font* Typefaces::Open(Faces& faces, Font font) {
+    const auto index = static_cast<std::size_t>(font);
+    if (!faces[index]) {
+        faces[index].reset(TTF_OpenFont(Assets::FontPath(kFiles[index]).c_str(), kMeasuringSize));
+        if (!faces[index]) throw EngineError(fmt::format("the font {} is missing", kFiles[index]));
+        TTF_SetFontHinting(faces[index].get(), TTF_HINTING_NONE);
+    }
+    return faces[index].get();
+}
+
+float Typefaces::Width(Font font, const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(Open(measuring_, font), text.c_str(), &width, nullptr);
+    return static_cast<float>(width) / kMeasuringSize;
+}
+
+float Typefaces::CapHeight(Font font) {
+    int top = 0;
+    TTF_GlyphMetrics32(Open(measuring_, font), 'H', nullptr, nullptr, nullptr, &top, nullptr);
+    return static_cast<float>(top) / kMeasuringSize;
+}
+
+bool Typefaces::Covers(Font font, std::string_view text) {
+    TTF_Font* face = Open(measuring_, font);
+    return std::ranges::all_of(DecodeUtf8(text), [&](char32_t c) { return c == '\n' || TTF_GlyphIsProvided32(face, c); });
+}
+
+TTF_Font* Typefaces::ForDrawing(Font font, float pixels, int outline) {
+    TTF_Font* face = Open(drawing_, font);
+    TTF_SetFontOutline(face, outline);
+    TTF_SetFontSizeDPI(face, std::max(RoundHalfEven(pixels * kPointsPerPixel), kPointsPerPixel), kDotsPerInch,
+                       kDotsPerInch);
+    return face;
+}
+
+}  // namespace dunkora
