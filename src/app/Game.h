@@ -24,6 +24,10 @@ struct LaunchOptions {
     bool touchScreen = false;
     /// Makes the back-end unreachable and leaves ads unloaded.
     bool offline = false;
+
+    std::filesystem::path DataFolder() const;
+    /// Of this app and profile.
+    std::filesystem::path SaveFolder() const;
 };
 
 /// One launch of the game: the engine, with every service provided and every scene registered.

@@ -1,0 +1,5 @@
+#include "app/Desktop.h"
+
+int main(int argc, char** argv) {
+    return dunkora::RunOnDesktop(dunkora::App::Dunkora, argc, argv);
+}

@@ -1,0 +1,68 @@
+#include "driver/Sight.h"
+
+#include "platform/render/View.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Pointers.h"
+#include "platform/ui/Text.h"
+
+namespace dunkora {
+namespace {
+
+bool HasInk(const Text* text) {
+    return text && text->IsLive() && text->color.a > 0 && !text->Shown().empty();
+}
+
+void GatherLabels(const Object& object, std::vector<SeenText>& labels) {
+    if (const auto* text = object.Get<Text>(); HasInk(text)) labels.push_back({text->TermKey(), text->Shown()});
+    for (const auto& child : object.Children())
+        if (child->IsActive() && !child->Get<Control>()) GatherLabels(*child, labels);
+}
+
+}  // namespace
+
+bool SeenButton::Matches(std::string_view text) const {
+    return object->name == text || std::ranges::any_of(labels, [&](const SeenText& label) { return label.Matches(text); });
+}
+
+bool SeenButton::IsUncovered() const {
+    const Control* reached = Pointers::ControlAt(middle);
+    return reached && &reached->object() == object.Get();
+}
+
+std::vector<SeenText> VisibleTexts() {
+    std::vector<SeenText> texts;
+    for (const View& view : View::OfScreen())
+        for (const View::Item& item : view.items) {
+            const auto* text = dynamic_cast<const Text*>(item.part);
+            if (HasInk(text) && !item.toTarget(item.rect.Inset(-0.01f)).Intersection(item.clip).IsEmpty())
+                texts.push_back({text->TermKey(), text->Shown()});
+        }
+    return texts;
+}
+
+bool IsTextVisible(std::string_view text) {
+    return std::ranges::any_of(VisibleTexts(), [&](const SeenText& seen) { return seen.Matches(text); });
+}
+
+std::vector<SeenButton> ShownButtons() {
+    std::vector<SeenButton> buttons;
+    for (const View& view : View::OfScreen())
+        for (const View::Item& item : view.items) {
+            const auto* button = dynamic_cast<const Button*>(item.part);
+            if (!button && !dynamic_cast<const InputField*>(item.part)) continue;
+            Object& object = item.part->object();
+            buttons.push_back({object, {}, item.toTarget(item.rect.Centre()), item.clip, !button || button->IsInteractable()});
+            GatherLabels(object, buttons.back().labels);
+        }
+    std::ranges::reverse(buttons);
+    return buttons;
+}
+
+std::vector<SeenButton> LiveButtons() {
+    std::vector<SeenButton> buttons = ShownButtons();
+    std::erase_if(buttons, [](const SeenButton& button) { return !button.interactable || !button.IsUncovered(); });
+    return buttons;
+}
+
+}  // namespace dunkora

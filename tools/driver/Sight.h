@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Object.h"
+
+// What a player can see on the screen just now.
+
+namespace dunkora {
+
+struct SeenText {
+    std::string term;
+    std::string shown;
+
+    bool Matches(std::string_view text) const { return text == shown || (!term.empty() && text == term); }
+};
+
+/// A button or an input field.
+struct SeenButton {
+    Ref<Object> object;
+    std::vector<SeenText> labels;
+    /// In screen pixels.
+    Vec2 middle{};
+    /// The part of the screen that its scroll view, if it has one, leaves to it.
+    Bounds window;
+    bool interactable = false;
+
+    /// By its object's name, or by a label's term or text.
+    bool Matches(std::string_view text) const;
+    /// Whether a touch on its middle reaches it.
+    bool IsUncovered() const;
+};
+
+/// Back to front.
+std::vector<SeenText> VisibleTexts();
+bool IsTextVisible(std::string_view text);
+/// Front to back, with those that are covered or scrolled out of view.
+std::vector<SeenButton> ShownButtons();
+/// Only those that a touch would work now.
+std::vector<SeenButton> LiveButtons();
+
+}  // namespace dunkora

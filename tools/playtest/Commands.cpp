@@ -1,0 +1,163 @@
+#include "playtest/Commands.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "driver/Driver.h"
+#include "driver/Monkey.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Strings.h"
+#include "playtest/Line.h"
+
+namespace dunkora {
+namespace {
+
+using Command = void (*)(Driver&, Line&);
+template <class T>
+using Choices = std::map<std::string_view, T>;
+
+template <class T>
+T Choose(const Choices<T>& choices, Line& line) {
+    const std::string word = line.Word();
+    const auto choice = choices.find(word);
+    if (choice == choices.end()) throw PlayFailure(fmt::format("\"{}\" is not understood here", word));
+    return choice->second;
+}
+
+void Require(bool holds, const std::string& otherwise) {
+    if (!holds) throw PlayFailure(otherwise);
+}
+
+Preferences& Prefs(Driver& driver) {
+    driver.Open();
+    return Use<Preferences>();
+}
+
+void Set(Driver& driver, Line& line) {
+    const std::string key = line.Word();
+    if (line.NextIsQuoted())
+        Prefs(driver).SetString(key, line.Word());
+    else
+        Prefs(driver).SetInt(key, line.Integer());
+}
+
+void Until(Driver& driver, Line& line) {
+    static const Choices<void (Driver::*)(std::string_view, double)> kinds{{"scene", &Driver::UntilScene},
+                                                                           {"text", &Driver::UntilText}};
+    const auto until = Choose(kinds, line);
+    const std::string what = line.Word();
+    (driver.*until)(what, line.NumberOr(Driver::kPatience));
+}
+
+void Tap(Driver& driver, Line& line) {
+    const std::string button = line.Word();
+    driver.Tap(button, line.NumberOr(Driver::kPatience));
+}
+
+void Touch(Driver& driver, Line& line) {
+    static const Choices<TouchPhase> phases{
+        {"down", TouchPhase::Began}, {"move", TouchPhase::Held}, {"up", TouchPhase::Ended}};
+    const TouchPhase phase = Choose(phases, line);
+    const int id = line.Integer();
+    driver.Finger(phase, id, {line.Number(), line.Number()});
+    driver.Frame();
+}
+
+void UseKey(Driver& driver, Line& line) {
+    static const Choices<std::optional<bool>> edges{{"down", true}, {"up", false}, {"press", std::nullopt}};
+    const std::optional<bool> down = Choose(edges, line);
+    const std::string name = line.Word();
+    const std::optional<Key> key = Input::KeyNamed(name);
+    Require(key.has_value(), "there is no key " + name);
+    if (!down) return driver.PressKey(*key);
+    Input::Post(KeyEvent{*key, *down});
+    driver.Frame();
+}
+
+std::string PrefText(const Preferences& prefs, const std::string& key) {
+    const PreferenceValue* value = prefs.Find(key);
+    if (value && std::holds_alternative<std::string>(*value)) return prefs.GetString(key);
+    if (value && !std::holds_alternative<int>(*value)) return fmt::to_string(fmt::join(prefs.GetIntArray(key), ","));
+    return fmt::to_string(prefs.GetInt(key));
+}
+
+void ExpectPref(Driver& driver, Line& line) {
+    using Order = std::strong_ordering;
+    static const Choices<bool (*)(Order)> tests{
+        {"==", [](Order o) { return o == 0; }}, {"!=", [](Order o) { return o != 0; }},
+        {"<", [](Order o) { return o < 0; }},   {"<=", [](Order o) { return o <= 0; }},
+        {">", [](Order o) { return o > 0; }},   {">=", [](Order o) { return o >= 0; }},
+    };
+    const Preferences& prefs = Prefs(driver);
+    const std::string key = line.Word();
+    const auto holds = Choose(tests, line);
+    const Order order = line.NextIsQuoted() ? prefs.GetString(key) <=> line.Word() : prefs.GetInt(key) <=> line.Integer();
+    Require(holds(order), fmt::format("{} is {}", key, PrefText(prefs, key)));
+}
+
+void Expect(Driver& driver, Line& line) {
+    static const Choices<Command> kinds{
+        {"pref", ExpectPref},
+        {"scene", [](Driver&, Line& l) { Require(Scene::Name() == l.Word(), "that is not the scene"); }},
+        {"text", [](Driver&, Line& l) { Require(IsTextVisible(l.Word()), "that text is not on the screen"); }},
+        {"no-text", [](Driver&, Line& l) { Require(!IsTextVisible(l.Word()), "that text is on the screen"); }},
+    };
+    driver.Open();
+    Choose(kinds, line)(driver, line);
+}
+
+void PrintLine(const std::string& text) {
+    fmt::print("{}\n", ReplaceAll(text, "\n", " "));
+}
+
+void PrintTexts(Driver&, Line&) {
+    for (const SeenText& text : VisibleTexts()) PrintLine(text.shown);
+}
+
+/// Each as something that `tap` takes.
+void PrintButtons(Driver&, Line&) {
+    for (const SeenButton& button : LiveButtons()) {
+        const bool unnamed = button.object->name.empty() || button.object->name == "Button";
+        PrintLine(unnamed && !button.labels.empty() ? button.labels.front().shown : button.object->name);
+    }
+}
+
+void Print(Driver& driver, Line& line) {
+    static const Choices<Command> kinds{
+        {"scene", [](Driver&, Line&) { PrintLine(Scene::Name()); }},
+        {"texts", PrintTexts},
+        {"buttons", PrintButtons},
+        {"pref", [](Driver& d, Line& l) { PrintLine(PrefText(Prefs(d), l.Word())); }},
+    };
+    driver.Open();
+    Choose(kinds, line)(driver, line);
+}
+
+const Choices<Command> kCommands{
+    {"set", Set},
+    {"launch", [](Driver& driver, Line&) { driver.Launch(); }},
+    {"wait", [](Driver& driver, Line& line) { driver.Wait(line.Number()); }},
+    {"background", [](Driver& driver, Line& line) { driver.Background(line.Number()); }},
+    {"until", Until},
+    {"tap", Tap},
+    {"touch", Touch},
+    {"key", UseKey},
+    {"type", [](Driver& driver, Line& line) { driver.Type(line.Word()); }},
+    {"monkey", [](Driver& driver, Line& line) { RunMonkey(driver, line.Integer()); }},
+    {"expect", Expect},
+    {"print", Print},
+    {"shot", [](Driver& driver, Line& line) { driver.Shot(line.Word()); }},
+};
+
+}  // namespace
+
+void RunLine(Driver& driver, std::string_view text) {
+    Line line(text);
+    if (line.IsEmpty()) return;
+    Choose(kCommands, line)(driver, line);
+    Require(line.IsEmpty(), "the line has words left over");
+}
+
+}  // namespace dunkora
