@@ -33,7 +33,8 @@ void ParseSize(std::string_view text, EngineOptions& options) {
 
 int RunOnDesktop(App app, int argc, char** argv) {
     const bool board = app == App::Zindle;
-    LaunchOptions options{app, {.title = board ? "Zindle" : "Dunkora", .headless = false, .seed = std::random_device()()}};
+    LaunchOptions options{app,
+                          {.title = board ? "Zindle" : "Dunkora", .headless = false, .seed = std::random_device()()}};
 
     CLI::App cli(board ? "The peg board from Dunkora, on its own." : "One-on-one arcade basketball.",
                  board ? "zindle" : "dunkora");

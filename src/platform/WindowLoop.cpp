@@ -22,7 +22,8 @@ constexpr int kSettlingFrames = 4;
 
 void PostFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    Input::Post(Touch{static_cast<int>(finger.fingerId & 0x7FFFFFFF), phase, Vec2(finger.x, 1 - finger.y) * Screen::Size()});
+    Input::Post(
+        Touch{static_cast<int>(finger.fingerId & 0x7FFFFFFF), phase, Vec2(finger.x, 1 - finger.y) * Screen::Size()});
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ void WindowLoop::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return Handle(event.key);
         case SDL_TEXTINPUT: return Input::Post(TextEvent{event.text.text});
-        case SDL_MOUSEMOTION: return Input::Post(MouseEvent{TouchPhase::Held, ToScreen(event.motion.x, event.motion.y)});
+        case SDL_MOUSEMOTION:
+            return Input::Post(MouseEvent{TouchPhase::Held, ToScreen(event.motion.x, event.motion.y)});
         case SDL_MOUSEWHEEL: return Input::Post(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -1,8 +1,7 @@
-#include "platform/text/Strings.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Math.h"
+#include "platform/text/Strings.h"
 
 namespace dunkora {
 namespace {
@@ -20,7 +19,8 @@ TEST(Numbers, OnlyAWholeNumberThatFitsIsParsed) {
 }
 
 TEST(Numbers, HalvesRoundToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{2.5f, 2}, {7.5f, 8}, {-2.5f, -2}, {2.51f, 3}, {1e20f, 2147483647}, {NAN, 0}};
+    const std::pair<float, int> cases[] = {{2.5f, 2},  {7.5f, 8},           {-2.5f, -2},
+                                           {2.51f, 3}, {1e20f, 2147483647}, {NAN, 0}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
 

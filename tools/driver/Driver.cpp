@@ -131,7 +131,8 @@ void Driver::Tap(std::string_view button, double seconds) {
     const auto isResting = [&] {
         const auto before = std::exchange(target, FindTappable(button));
         return before && target &&
-               glm::distance(before->middle, target->middle) * static_cast<float>(framesPerSecond) <= kRestingPixelsPerSecond;
+               glm::distance(before->middle, target->middle) * static_cast<float>(framesPerSecond) <=
+                   kRestingPixelsPerSecond;
     };
     if (!RunUntil(isResting, seconds))
         throw PlayFailure(fmt::format("no button \"{}\" could be tapped within {} s", button, seconds));

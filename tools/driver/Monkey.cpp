@@ -61,7 +61,9 @@ private:
 
     void ExpectWayOn() {
         // A match that is running is its own way on.
-        const auto hasWayOn = [] { return (Scene::Name() == "GamePlay" && Time::Scale() > 0) || !AllowedButtons().empty(); };
+        const auto hasWayOn = [] {
+            return (Scene::Name() == "GamePlay" && Time::Scale() > 0) || !AllowedButtons().empty();
+        };
         if (!driver_.RunUntil(hasWayOn)) throw PlayFailure("the screen offers no way on");
     }
 

@@ -22,7 +22,8 @@ void GatherLabels(const Object& object, std::vector<SeenText>& labels) {
 }  // namespace
 
 bool SeenButton::Matches(std::string_view text) const {
-    return object->name == text || std::ranges::any_of(labels, [&](const SeenText& label) { return label.Matches(text); });
+    return object->name == text ||
+           std::ranges::any_of(labels, [&](const SeenText& label) { return label.Matches(text); });
 }
 
 bool SeenButton::IsUncovered() const {
@@ -52,7 +53,8 @@ std::vector<SeenButton> ShownButtons() {
             const auto* button = dynamic_cast<const Button*>(item.part);
             if (!button && !dynamic_cast<const InputField*>(item.part)) continue;
             Object& object = item.part->object();
-            buttons.push_back({object, {}, item.toTarget(item.rect.Centre()), item.clip, !button || button->IsInteractable()});
+            buttons.push_back(
+                {object, {}, item.toTarget(item.rect.Centre()), item.clip, !button || button->IsInteractable()});
             GatherLabels(object, buttons.back().labels);
         }
     std::ranges::reverse(buttons);

@@ -93,7 +93,8 @@ void ExpectPref(Driver& driver, Line& line) {
     const Preferences& prefs = Prefs(driver);
     const std::string key = line.Word();
     const auto holds = Choose(tests, line);
-    const Order order = line.NextIsQuoted() ? prefs.GetString(key) <=> line.Word() : prefs.GetInt(key) <=> line.Integer();
+    const Order order =
+        line.NextIsQuoted() ? prefs.GetString(key) <=> line.Word() : prefs.GetInt(key) <=> line.Integer();
     Require(holds(order), fmt::format("{} is {}", key, PrefText(prefs, key)));
 }
 

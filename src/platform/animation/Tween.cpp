@@ -151,7 +151,8 @@ void Tweens::Cancel(const Object& owner) {
 }
 
 bool Tweens::IsRunning(const Object& owner) const {
-    return std::ranges::any_of(running_, [&](const auto& tween) { return !tween->over && tween->owner.Get() == &owner; });
+    return std::ranges::any_of(running_,
+                               [&](const auto& tween) { return !tween->over && tween->owner.Get() == &owner; });
 }
 
 }  // namespace dunkora

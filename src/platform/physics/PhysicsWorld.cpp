@@ -40,7 +40,7 @@ std::variant<std::monostate, b2CircleShape, b2PolygonShape> MakeGeometry(const S
         return {};
     }
     std::vector<b2Vec2> corners;
-    for (const Vec2 point : shape.points) corners.push_back(ToB2(toBody(point)));
+    for (const Vec2& point : shape.points) corners.push_back(ToB2(toBody(point)));
     // Box2D aborts on a polygon whose corners merge.
     float doubleArea = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -17,7 +17,8 @@ void Batch::Reset(int height) {
 }
 
 void Batch::Use(SDL_Texture* texture, const Bounds& clip, bool blend) {
-    if (!calls_.empty() && calls_.back().texture == texture && calls_.back().clip == clip && calls_.back().blend == blend)
+    if (!calls_.empty() && calls_.back().texture == texture && calls_.back().clip == clip &&
+        calls_.back().blend == blend)
         return;
     calls_.push_back({texture, clip, blend, static_cast<int>(indices_.size())});
 }

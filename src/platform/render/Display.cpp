@@ -47,8 +47,8 @@ void Display::Open() {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const glm::ivec2 size = options_.headless ? kSmallestWindow : glm::ivec2(options_.width, options_.height);
-    window_.reset(
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, flags));
     if (!window_) Fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
@@ -92,7 +92,8 @@ Pixels Display::Capture(const std::vector<View>& views, int width, int height) {
 void Display::RenderToTexture(const std::vector<View>& views, glm::ivec2 size) {
     Open();
     if (!target_ || targetSize_ != size) {
-        target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        target_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
         if (!target_) Fail("cannot draw to a texture");
         targetSize_ = size;
     }

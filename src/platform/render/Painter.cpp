@@ -72,7 +72,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Bounds& area, Color tint, f
             const auto cell = [&](const Vec2* cuts) {
                 return Bounds{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
             };
-            if (!cell(from).IsEmpty()) DrawTexture(texture, cell(from), toTarget_ * Mapping(cell(from), cell(to)), tint);
+            if (!cell(from).IsEmpty())
+                DrawTexture(texture, cell(from), toTarget_ * Mapping(cell(from), cell(to)), tint);
         }
 }
 

@@ -49,7 +49,7 @@ Vec2 Mitre(Vec2 before, Vec2 corner, Vec2 after) {
 int Painter::AddRing(std::span<const Vec2> points, const std::function<Color(Vec2)>& colorAt) {
     batch_.Use(nullptr, clip_, true);
     int last = 0;
-    for (const Vec2 point : points) last = batch_.AddVertex(toTarget_(point), Faded(colorAt(point)));
+    for (const Vec2& point : points) last = batch_.AddVertex(toTarget_(point), Faded(colorAt(point)));
     return last + 1 - static_cast<int>(points.size());
 }
 
@@ -64,7 +64,9 @@ void Painter::FillRing(int first, int count) {
 
 void Painter::FillRounded(const Bounds& area, float radius, Color top, Color bottom, float softness) {
     if (area.IsEmpty() || IsHidden(area.Inset(-softness), top.a > bottom.a ? top : bottom)) return;
-    const auto solid = [&](Vec2 p) { return bottom.Mixed(top, glm::clamp((p.y - area.min.y) / area.Size().y, 0.f, 1.f)); };
+    const auto solid = [&](Vec2 p) {
+        return bottom.Mixed(top, glm::clamp((p.y - area.min.y) / area.Size().y, 0.f, 1.f));
+    };
     if (radius <= 0 && softness <= 0 && toTarget_.linear[0].y == 0) {
         // Upright and square: sharp edges, so that neighbours join without a seam.
         const Vec2 corners[] = {area.min, area.At({1, 0}), area.max, area.At({0, 1})};
@@ -76,7 +78,8 @@ void Painter::FillRounded(const Bounds& area, float radius, Color top, Color bot
     const std::vector<Vec2> inside = RoundedOutline(area, radius, -rim, segments);
     const int count = static_cast<int>(inside.size());
     const int inner = AddRing(inside, solid);
-    const int outer = AddRing(RoundedOutline(area, radius, rim, segments), [&](Vec2 p) { return solid(p).WithAlpha(0); });
+    const int outer =
+        AddRing(RoundedOutline(area, radius, rim, segments), [&](Vec2 p) { return solid(p).WithAlpha(0); });
     FillRing(inner, count);
     JoinRings(inner, outer, count);
 }
@@ -120,7 +123,7 @@ void Painter::FillConvex(std::span<const Vec2> corners, Color color) {
 
 void Painter::StrokePath(std::span<const Vec2> points, float width, Color color) {
     std::vector<StripPoint> strip;
-    for (const Vec2 point : points) strip.push_back({point, width, color});
+    for (const Vec2& point : points) strip.push_back({point, width, color});
     DrawStrip(strip);
 }
 

@@ -72,7 +72,8 @@ Bounds AreaOf(const SDL_Rect& part, Vec2 origin, float scale) {
 Raster RasteriseSprite(const Sprite::Source& sprite, float scale) {
     const int width = std::max(RoundHalfEven(sprite.size.x * scale), 1);
     scale = static_cast<float>(width) / sprite.size.x;
-    const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size())));
+    const Owned<SDL_RWops, SDL_RWclose> file(
+        SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size())));
     const Surface surface(IMG_LoadSizedSVG_RW(file.get(), width, 0));
     if (!surface) {
         Log::Error("the sprite \"{}\" cannot be drawn: {}", sprite.name, IMG_GetError());

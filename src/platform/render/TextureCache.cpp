@@ -41,9 +41,11 @@ const Texture* TextureCache::ForSprite(const Sprite& sprite, float scale) {
 const Texture* TextureCache::ForText(std::string_view line, Font font, float scale, float outline) {
     scale = std::clamp(scale, 2.f, kLargestEm);
     Texture* blank = nullptr;
-    const Texture* texture = Choose(texts_[fmt::format("{}/{:.3f}/{}", static_cast<int>(font), outline, line)], scale, blank);
+    const Texture* texture =
+        Choose(texts_[fmt::format("{}/{:.3f}/{}", static_cast<int>(font), outline, line)], scale, blank);
     if (blank)
-        jobs_.push_back({blank, [=, text = std::string(line)] { return RasteriseText(text, font, scale, outline); }, false});
+        jobs_.push_back(
+            {blank, [=, text = std::string(line)] { return RasteriseText(text, font, scale, outline); }, false});
     return texture;
 }
 

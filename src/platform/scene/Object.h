@@ -154,7 +154,8 @@ public:
     Object& Spanning(Vec2 from, Vec2 to, Insets insets = {});
     /// A strip along one edge of the parent.
     Object& Docked(Edge edge, float thickness, Insets insets = {});
-    /// For layouts: puts the rectangle's middle at `centre`, measured from the parent's top left. A stretched side stays put.
+    /// For layouts: puts the rectangle's middle at `centre`, measured from the parent's top left. A stretched side
+    /// stays put.
     void PlaceCentre(Vec2 centre);
     /// Lets the components that size this object to its content do so now.
     void FitSize();

@@ -40,7 +40,8 @@ Placement Object::Place(Pose pose) const {
 
 Placement Object::PlaceWithin(const Placement& parent, Pose pose) const {
     const bool drawn = pose == Pose::Drawn;
-    const Affine local = Affine::From(AnchorPoint(parent.rect) + position_, rotation_ + (drawn ? drawnTurn_ : 0), scale_);
+    const Affine local =
+        Affine::From(AnchorPoint(parent.rect) + position_, rotation_ + (drawn ? drawnTurn_ : 0), scale_);
     Placement placement{parent.transform * local, RectWithin(parent.rect)};
     if (drawn) placement.transform.origin += drawnOffset_;
     return placement;

@@ -31,7 +31,8 @@ bool Scheduler::IsRunning(const RunningRoutine& running) {
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     if (!owner.object().IsActive()) return {};
-    const auto running = std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), owner, owner.routineEpoch_});
+    const auto running =
+        std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), owner, owner.routineEpoch_});
     running->waitingSinceFrame = Time::FrameCount();
     routines_.push_back(running);
     Resume(*running);

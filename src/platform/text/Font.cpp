@@ -47,7 +47,8 @@ void SetSize(TextBlock& block, float size) {
 float FittingFactor(const TextBlock& block, Vec2 room) {
     float factor = 1;
     for (const int axis : {0, 1})
-        if (room[axis] > 0 && block.Extent()[axis] > room[axis]) factor = std::min(factor, room[axis] / block.Extent()[axis]);
+        if (room[axis] > 0 && block.Extent()[axis] > room[axis])
+            factor = std::min(factor, room[axis] / block.Extent()[axis]);
     return factor;
 }
 

@@ -51,7 +51,8 @@ float Typefaces::CapHeight(Font font) {
 
 bool Typefaces::Covers(Font font, std::string_view text) {
     TTF_Font* face = Open(measuring_, font);
-    return std::ranges::all_of(DecodeUtf8(text), [&](char32_t c) { return c == '\n' || TTF_GlyphIsProvided32(face, c); });
+    return std::ranges::all_of(DecodeUtf8(text),
+                               [&](char32_t c) { return c == '\n' || TTF_GlyphIsProvided32(face, c); });
 }
 
 TTF_Font* Typefaces::ForDrawing(Font font, float pixels, int outline) {

@@ -34,7 +34,8 @@ void Layout::ArrangeLine(const std::vector<Object*>& children) {
     if (shareLength)
         for (Object* child : children) setLength(*child, (Room()[axis] - length) / count);
     for (const Object* child : children) length += child->Size()[axis];
-    if (fitSize) setLength(object(), length + (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom));
+    if (fitSize)
+        setLength(object(), length + (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom));
 
     float along = CornerFor(Vec2(length))[axis];
     for (Object* child : children) {
@@ -56,7 +57,8 @@ void Layout::ArrangeGrid(const std::vector<Object*>& children) {
     if (fitSize) object().WithHeight(extent.y + padding.top + padding.bottom);
 
     const Vec2 first = CornerFor(extent) + cell / 2.f;
-    for (int i = 0; i < count; ++i) children[i]->PlaceCentre((first + Vec2(i % across, i / across) * pitch) * Vec2(1, -1));
+    for (int i = 0; i < count; ++i)
+        children[i]->PlaceCentre((first + Vec2(i % across, i / across) * pitch) * Vec2(1, -1));
 }
 
 }  // namespace dunkora

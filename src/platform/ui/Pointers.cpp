@@ -87,7 +87,8 @@ void Pointers::Begin(const Touch& pointer) {
 void Pointers::Move(Press& press, Vec2 point) {
     if (point == press.last) return;
     press.dragging |= IsLive(press.scroller) && glm::distance(point, press.start) > kDragThreshold * Screen::Height();
-    if (press.dragging && IsLive(press.scroller)) press.scroller->OnDrag(press.toScroller.linear * (point - press.last));
+    if (press.dragging && IsLive(press.scroller))
+        press.scroller->OnDrag(press.toScroller.linear * (point - press.last));
     press.last = point;
 
     const bool over = !press.dragging && ControlAt(point) == press.control.Get();

@@ -28,8 +28,8 @@ ScrollView& ScrollView::AddTo(Object& window, Axes axes) {
     window.Add<SortingGroup>().clips = true;
     auto& view = window.Add<ScrollView>();
     view.axes_ = {axes != Axes::Vertical, axes != Axes::Horizontal};
-    view.content_ = window.AddChild("Content").Pivoted(Anchor::TopLeft).Spanning(
-        Anchor::TopLeft, {1 - view.axes_.x, view.axes_.y});
+    view.content_ =
+        window.AddChild("Content").Pivoted(Anchor::TopLeft).Spanning(Anchor::TopLeft, {1 - view.axes_.x, view.axes_.y});
     return view;
 }
 
