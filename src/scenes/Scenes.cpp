@@ -1,9 +1,15 @@
 #include "scenes/Scenes.h"
 
 #include "platform/scene/Scene.h"
+#include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/startup/StartupScenes.h"
 
 namespace dunkora {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scene::Register("Startup", BuildStartupScene);
+    Scene::Register("FirstLaunchIntro", BuildIntroScene);
+    Scene::Register("MainUI", BuildMainMenuScene);
+}
 
 }  // namespace dunkora

@@ -37,6 +37,13 @@ void Layout::ArrangeLine(const std::vector<Object*>& children) {
     if (fitSize)
         setLength(object(), length + (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom));
 
+    if (fitBreadth) {
+        float breadth = 0;
+        for (const Object* child : children) breadth = std::max(breadth, child->Size()[1 - axis]);
+        axis == 0 ? object().WithHeight(breadth + padding.top + padding.bottom)
+                  : object().WithWidth(breadth + padding.left + padding.right);
+    }
+
     float along = CornerFor(Vec2(length))[axis];
     for (Object* child : children) {
         const Vec2 size = child->Size();
@@ -55,6 +62,7 @@ void Layout::ArrangeGrid(const std::vector<Object*>& children) {
     const int across = columns > 0 ? columns : std::max(static_cast<int>((Room().x + spacing) / pitch.x), 1);
     const Vec2 extent = glm::max(Vec2(across, (count + across - 1) / across) * pitch - spacing, Vec2(0));
     if (fitSize) object().WithHeight(extent.y + padding.top + padding.bottom);
+    if (fitBreadth && columns > 0) object().WithWidth(extent.x + padding.left + padding.right);
 
     const Vec2 first = CornerFor(extent) + cell / 2.f;
     for (int i = 0; i < count; ++i)

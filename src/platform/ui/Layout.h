@@ -21,6 +21,8 @@ public:
     Vec2 alignment = Anchor::Centre;
     /// Gives the object the length that its children need: a row's width, a column's or a grid's height.
     bool fitSize = false;
+    /// The same the other way: a row's height, a column's width, or the width of a grid with a set number of columns.
+    bool fitBreadth = false;
     /// Shares the object's length equally among the children of a row or a column.
     bool shareLength = false;
     /// Of a grid, whose cells are as large as its largest child; 0 is as many as fit.

@@ -31,7 +31,8 @@ LabelWidget LabelWidget::WithTextSize(float size) const {
     text.size = size;
     text.outlineWidth *= growth;
     text.shadowOffset *= growth;
-    return text.fitWidth ? WithHeight(size * kLineHeight) : *this;
+    if (text.fitWidth) text.object().WithHeight(size * kLineHeight);
+    return *this;
 }
 
 LabelWidget LabelWidget::Wrapped() const {

@@ -18,9 +18,8 @@ Widget<LockedButton> Lock(Object& button, const Words& message) {
     root.Add<Button>(Bind(lock, &LockedButton::ShowMessage));
     Icon(root, "lock", 56);
 
-    auto note = Tag(root, message, kRed).Named("Message").WithHeight(52).At({0, 56}).Hidden();
+    auto note = Tag(root, message, kRed).Named("Message").WithHeight(52).At({0, 56}).WithTextSize(24).Hidden();
     note.Add<SortingGroup>().sortingOrder = kMessageOrder;
-    LabelWidget(note->object(), *note).WithTextSize(24);
     note->SetModifier([&lock](std::string& text) { lock.OnModifyMsgTextLocalization(text); });
     lock.msg = note;
     lock.msgText = note;

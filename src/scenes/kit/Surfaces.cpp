@@ -11,7 +11,7 @@ constexpr float kSunburstTurnSeconds = 30;
 LayoutWidget Arranged(Object& parent, std::string name, Layout::Flow flow, float gap) {
     Object& root = parent.AddChild(std::move(name));
     auto& layout = root.Add<Layout>(flow, gap);
-    layout.fitSize = true;
+    layout.fitSize = layout.fitBreadth = true;
     return {root, layout};
 }
 

@@ -47,7 +47,7 @@ struct LayoutWidget : Handle<LayoutWidget, Layout> {
     LayoutWidget Shared() const;
 };
 
-// These are as long as their children need, until they are given a size.
+// These wrap their children, until they are given a width or a height. Give them one before stretching a child across.
 LayoutWidget Row(Object& parent, float gap = kGap);
 LayoutWidget Column(Object& parent, float gap = kGap);
 LayoutWidget Grid(Object& parent, int columns, float gap = kGap);

@@ -10,6 +10,10 @@ namespace dunkora::kit {
 
 using Action = std::function<void()>;
 
+// A label or a layout follows its content until it is given a size. These stop that, in one direction each.
+Object& HoldWidth(Object& object);
+Object& HoldHeight(Object& object);
+
 /// What a builder returns: the new object together with its main component. Keep it by value, and only while the scene
 /// is being wired. It is placed as an `Object` is, serves as a parent, and is assigned to a `Ref` of either:
 ///
@@ -50,8 +54,8 @@ public:
     Self CentredOn(Vec2 anchor, Vec2 offset = {}) const {
         return Moved(root_->Anchored(anchor).Pivoted(Anchor::Centre).At(offset));
     }
-    Self WithHeight(float height) const { return Moved(root_->WithHeight(height)); }
-    Self WithWidth(float width) const { return Resized(root_->WithWidth(width)); }
+    Self WithHeight(float height) const { return Moved(HoldHeight(root_->WithHeight(height))); }
+    Self WithWidth(float width) const { return Moved(HoldWidth(root_->WithWidth(width))); }
     Self Sized(Vec2 size) const { return Resized(root_->Sized(size)); }
     Self Stretched(Insets insets = {}) const { return Resized(root_->Stretched(insets)); }
     Self Spanning(Vec2 from, Vec2 to, Insets insets = {}) const { return Resized(root_->Spanning(from, to, insets)); }
@@ -64,12 +68,7 @@ protected:
 
 private:
     Self Moved(Object&) const { return self(); }
-    /// A label or a row follows its content until it is given a size.
-    Self Resized(Object&) const {
-        if constexpr (requires { part_->fitWidth; }) part_->fitWidth = false;
-        if constexpr (requires { part_->fitSize; }) part_->fitSize = false;
-        return self();
-    }
+    Self Resized(Object& root) const { return Moved(HoldWidth(HoldHeight(root))); }
 
     Object* root_;
     Part* part_;

@@ -13,7 +13,7 @@ Object& BuildExitDialog(Object& parent) {
 
     auto row = kit::ButtonRow(box);
     kit::Secondary(row, Term{"NO"}, kit::Close(box));
-    kit::Primary(row, Term{"YES"}, Bind(box.Add<ExitBox>(), &ExitBox::ExitGame)).Named("QuitButton");
+    kit::Primary(row, Term{"YES"}, Bind(box.Add<ExitBox>(), &ExitBox::ExitGame)).object().tag = "Quit";
     return box;
 }
 
