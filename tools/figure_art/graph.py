@@ -1,6 +1,7 @@
 """When the figure changes from one move to another. The first transition that fits is taken."""
 
 from clips import MENU, SHOTS, WITH_BALL, WITHOUT_BALL
+from poses import without_ball
 
 PARAMETERS = {
     **dict.fromkeys(("HasBall", "WindingUp", "WindingUpFirstDribble", "IsDefending", "StepBack", "HasTripleThreat",
@@ -33,6 +34,7 @@ CATCHES = ["PickUpLow", "CatchMiddle", "CatchHigh", "LandWithBall", "PumpFake"]
 FLOURISHES = ["Crossover", "Recover", "StepBack"]
 AIRBORNE = ["Block", "Fall", "CheerJump"]
 RELEASES = ["Release", "LayupRelease"]
+EMPTY_HANDED = [*WITHOUT_BALL, *RELEASES]
 CARRIES = ["JumpShot", "Layup", "Dunk"]
 
 
@@ -79,10 +81,9 @@ def _shooting():
 
 
 def _changing_hands():
-    empty_handed = [*WITHOUT_BALL, *RELEASES]
     return [
-        go(empty_handed, "Rebound", "HasBall, !Ground", 0.08),
-        go(empty_handed, "TripleThreat", "HasBall"),
+        go(EMPTY_HANDED, "Rebound", "HasBall, !Ground", 0.08),
+        go(EMPTY_HANDED, "TripleThreat", "HasBall"),
         go(WITH_BALL, "Idle", "!HasBall", 0.15),
         go(["PumpFake"], "Idle", "!HasBall", 0.15),
     ]
@@ -134,6 +135,7 @@ def build():
         "parameters": PARAMETERS,
         "triggers": TRIGGERS,
         "triggerLife": 0.1,
-        "states": {**WITHOUT_BALL, **WITH_BALL, **SHOTS, **MENU},
+        "states": {name: without_ball(clip) if name in EMPTY_HANDED or name == "Slam" else clip
+                   for name, clip in {**WITHOUT_BALL, **WITH_BALL, **SHOTS, **MENU}.items()},
         "transitions": _triggered() + _shooting() + _changing_hands() + _without_ball() + _with_ball() + menu,
     }

@@ -113,3 +113,8 @@ def sampled(seconds, pose_at, samples=16, **settings):
 
 def cycle(seconds, pose_at, samples=16, **settings):
     return sampled(seconds, pose_at, samples, loop=True, **settings)
+
+
+def without_ball(state):
+    """Leaves the ball's target where it rests, before the chest, ready for a catch."""
+    return {**state, "tracks": [track for track in state["tracks"] if track["target"] != "BallTarget"]}

@@ -6,7 +6,7 @@
 namespace dunkora {
 
 HolidayType HolidayItem::GetCurrentHoliday() {
-    return static_cast<HolidayType>(Use<Preferences>().GetInt("CURRENT_HOLIDAY"));
+    return static_cast<HolidayType>(Use<Preferences>().GetInt(kCurrentHolidayKey));
 }
 
 void HolidayItem::Start() {

@@ -9,6 +9,8 @@ enum class HolidayType { None, Halloween, Easter, Christmas };
 /// A seasonal decoration: it leaves the scene unless its holiday is the current one.
 class HolidayItem : public Component {
 public:
+    static constexpr char kCurrentHolidayKey[] = "CURRENT_HOLIDAY";
+
     explicit HolidayItem(HolidayType holiday = HolidayType::None) : type(holiday) {}
 
     HolidayType type;

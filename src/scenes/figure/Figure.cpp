@@ -15,6 +15,7 @@ constexpr float kForearm = 0.42f;
 constexpr float kThigh = 0.49f;
 constexpr float kShin = 0.47f;
 constexpr Vec2 kNeck{0.01f, 0.8f};
+constexpr Vec2 kBallAtRest{0.48f, 1.35f};
 constexpr float kArmStretch = 1.25f;
 constexpr float kLegStretch = 1.06f;
 
@@ -55,7 +56,7 @@ public:
         Object& head = torso_.AddChild("Neck").At(kNeck).AddChild("Head").Scaled(kHeadScale);
         visual_.headVisual = AddFigureHead(head, band_);
 
-        Object& ballTarget = rig_.object().AddChild("BallTarget");
+        Object& ballTarget = rig_.object().AddChild("BallTarget").At(kBallAtRest);
         Object& ball = ballTarget.AddChild("OwnBall").Scaled(kOwnBallScale);
         visual_.ballVisual = AddBallVisual(ball.AddChild("Picture").Scaled(1 / kOwnBallScale));
         visual_.ballVisual->SetSortingLayerName(band_);
