@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+#include "presentation/model/CharacterSprites.h"
+#include "roster/model/CustomItems.h"
+#include "support/EngineTest.h"
+
+namespace dunkora {
+
+/// The look tables and the item catalogue on a fresh profile, and an empty stage.
+struct LookFixture : EngineTest {
+    LookFixture() { Frame(0); }
+
+    CharacterSprites& sprites = Scene::Create("CharacterSprites").Add<CharacterSprites>();
+    CustomItems& items = Scene::Create("CustomItems").Add<CustomItems>();
+    Object& stage = Scene::Create("Stage");
+};
+
+}  // namespace dunkora
