@@ -24,7 +24,9 @@ def _jointed(shape, tones, shade=(5, 0)):
 
 
 def upper_arm(tones):
-    picture = _jointed(taper(f"0,0 0,{UPPER_ARM}", 24, 24, 21.5, 21, 17), tones)
+    shape = taper(f"0,0 0,{UPPER_ARM}", 24, 24, 21.5, 21, 17)
+    # The far shoulder is behind the chest, so it brings its own outline.
+    picture = Picture().solid(shape, tones, (5, 0)) if tones is FAR_SKIN else _jointed(shape, tones)
     return picture.fill(ellipse(4, 4, 3, 7), tones.light).line(curve("9,15 4,19 -1,19"), tones.shade, 1.8)
 
 
@@ -97,8 +99,8 @@ def shoe():
 
 
 def chest():
-    shape = union(stroke("0,-86 0,-66", 20), blob("-20,-73! -8,-79! 9,-79! 20,-73! 22,-40! -22,-40!"),
-                  *(circle(x, y, 12) for x, y in SHOULDERS))
+    shape = union(stroke("0,-86 0,-66", 20), blob("-20,-73! -8,-79! 9,-79! 17,-75! 17,-36! -24,-36!"),
+                  circle(*SHOULDERS[0], 12))
     picture = Picture().fill(shape, SKIN.base).fill(shape & ellipse(2, -82, 15, 13), SKIN.shade)
     return picture.line(shape, SKIN.line)
 

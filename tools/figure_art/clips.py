@@ -61,7 +61,7 @@ def _bounce(phase, top):
     return BALL_ON_FLOOR + (top - BALL_ON_FLOOR) * abs(math.cos(phase * math.pi))
 
 
-def dribbling(pose, phase, x=66, top=102):
+def dribbling(pose, phase, x=78, top=100):
     """The far hand rides the ball near the top of each bounce and waits while it is away."""
     y = _bounce(phase, top)
     away = max(0, top - 16 - y)
@@ -71,8 +71,8 @@ def dribbling(pose, phase, x=66, top=102):
 
 def guarding(phase):
     return LOW.but(hips=(-6, 84 + wave(phase * 2) * 2.5), lean=13, nod=-2, near_foot=(-44, ANKLE, 0),
-                   far_foot=(32, ANKLE, 0), near_hand=(-78, 122 - wave(phase) * 9, -62 - wave(phase) * 16), near_elbow=-1,
-                   far_hand=(82, 178 + wave(phase) * 13, 160 + wave(phase - 0.15) * 16))
+                   far_foot=(32, ANKLE, 0), near_hand=(-62, 104 - wave(phase) * 7, -38 - wave(phase) * 14),
+                   far_hand=(86, 182 + wave(phase) * 13, 160 + wave(phase - 0.15) * 16))
 
 
 def shielding(phase):
@@ -83,10 +83,10 @@ def shielding(phase):
 
 def driving(phase):
     pose = running(phase, stride=42, lift=30, height=97, lean=21)
-    return dribbling(pose.but(fists="near"), phase, x=82, top=98)
+    return dribbling(pose.but(fists="near"), phase, x=94, top=96)
 
 
-def crossing(legs, phase, front=70, back=-44, top=92):
+def crossing(legs, phase, front=80, back=-44, top=92):
     """Two quick bounces under the body: to the near hand behind, and out to the far hand again."""
     behind = 1 - abs(1 - phase * 2)
     x, y = mix(front, back, behind), _bounce(phase * 2, top)
@@ -109,21 +109,21 @@ def cheering(phase):
                      far_hand=(78, 212 - pump * 20))
 
 
-TRIPLE_THREAT = LOW.holding(40, 112)
+TRIPLE_THREAT = LOW.holding(48, 112)
 PROTECTING = STAND.but(hips=(-4, 101), lean=3, near_foot=(-32, ANKLE, 0), far_foot=(24, ANKLE, 0)).holding(44, 146, 15)
 JAB = LOW.but(hips=(8, 78), lean=27, nod=-2, near_foot=(-40, 22, -18), far_foot=(62, ANKLE, 0))
 SHOT_DIP = SQUAT.but(hips=(-10, 80), lean=17).holding(46, 122, 10)
 SHOT_LOADED = SQUAT.but(hips=(-10, 72), lean=10, nod=-12).holding(64, 182, 55)
-SHOT_SET = STRETCHED.but(lean=-5, shrug=10, ball=(52, 286), spin=80, far_hand=(58, 254, 222), near_hand=(30, 262, 150))
-FOLLOW_THROUGH = SHOT_SET.but(lean=-2, far_hand=(74, 272, 62), near_hand=(-48, 150, -10), far_foot=(24, 30, -30))
-LAYUP_REACH = KNEE_UP.but(shrug=12, ball=(58, 292), spin=70, far_hand=(54, 260, 130), near_hand=(-62, 140))
-DUNK_COCKED = STRETCHED.but(hips=(6, 114), lean=-12, nod=-10, shrug=12, near_foot=(-62, 62, -85), far_foot=(44, 58, -10),
-                            ball=(-6, 308), spin=130, far_hand=(18, 284, 205), near_hand=(-84, 150), near_elbow=-1)
+SHOT_SET = STRETCHED.but(lean=-5, shrug=10, ball=(46, 294), spin=80, far_hand=(58, 264, 215), near_hand=(26, 266, 150))
+FOLLOW_THROUGH = SHOT_SET.but(lean=-2, far_hand=(70, 278, 48), near_hand=(-44, 114, 0), far_foot=(24, 30, -30))
+LAYUP_REACH = KNEE_UP.but(shrug=12, ball=(58, 292), spin=70, far_hand=(54, 260, 130), near_hand=(-58, 122))
+DUNK_COCKED = STRETCHED.but(hips=(8, 118), lean=-10, nod=-10, shrug=14, near_foot=(-62, 62, -85), far_foot=(44, 58, -10),
+                            ball=(2, 326), spin=130, far_hand=(28, 304, 195), near_hand=(-84, 150), near_elbow=-1)
 HANGING = Pose(hips=(-4, 84), lean=2, nod=-14, shrug=12, near_foot=(-20, 8, -40), far_foot=(12, 20, -30),
-               far_hand=(62, 246, 150), near_hand=(-66, 126), fists="near far", ball=(60, 240))
+               far_hand=(62, 246, 150), near_hand=(-56, 96), fists="near far", ball=(60, 240))
 REACHING = STRETCHED.but(shrug=14, far_hand=(58, 288, 168), near_hand=(-52, 282, 192), ball=(40, 290))
 FALLING = STRETCHED.but(hips=(0, 112), lean=4, nod=6, shrug=3, near_foot=(-24, 26, -30), far_foot=(22, 32, -14),
-                        near_hand=(-66, 128), far_hand=(82, 156))
+                        near_hand=(-62, 112), far_hand=(84, 136))
 LANDED = SQUAT.but(hips=(-8, 80), lean=20, nod=8, near_hand=(-10, 72), far_hand=(62, 82))
 V_FOR_VICTORY = TUCKED.but(lean=-6, nod=-16, shrug=10, near_elbow=-1, fists="near far", near_hand=(-86, 256),
                            far_hand=(76, 262), near_foot=(-50, 58, -70), far_foot=(34, 52, -24))
@@ -131,7 +131,7 @@ SURPRISED = STAND.but(hips=(-14, 102), lean=-16, nod=-14, shrug=7, far_foot=(30,
                       near_hand=(-88, 190), near_elbow=-1, far_hand=(56, 196))
 
 WITHOUT_BALL = {
-    "Idle": cycle(1.3, lambda p: breathing(STAND.but(hips=(0, 105)), p, 2.5), 12),
+    "Idle": cycle(1.3, lambda p: breathing(STAND.but(hips=(0, 108.5)), p, 2), 12),
     "Run": cycle(0.48, running, 20, speed=0.7, speedParameter="Speed", speedGain=0.06),
     "Guard": cycle(1.0, guarding),
     "GuardForward": cycle(0.34, lambda p: shuffling(guarding(0).but(lean=18), p, 1), 12),
@@ -142,34 +142,34 @@ WITHOUT_BALL = {
                   (0.36, REACHING.but(near_foot=(-32, 42, -55), far_foot=(8, 36, -30)), SMOOTH),
                   (0.5, REACHING.but(lean=6, nod=-4, far_hand=(84, 272, 125), near_hand=(-40, 280, 175),
                                      near_foot=(-28, 36, -45)), SMOOTH)),
-    "Fall": clip((0, FALLING.but(near_hand=(-66, 160), far_hand=(84, 196))), (0.25, FALLING, OUT)),
-    "Land": clip((0, LANDED.but(hips=(-4, 98), lean=10)), (0.07, LANDED, OUT), (0.24, STAND.but(hips=(0, 103)), SMOOTH)),
+    "Fall": clip((0, FALLING.but(near_hand=(-72, 130), far_hand=(90, 190))), (0.25, FALLING, OUT)),
+    "Land": clip((0, LANDED.but(hips=(-4, 98), lean=10)), (0.07, LANDED, OUT), (0.24, STAND.but(hips=(0, 106)), SMOOTH)),
     "Stolen": clip((0, PROTECTING), (0.12, SURPRISED, SNAP), (0.3, SURPRISED.but(lean=-10, nod=10), SMOOTH),
                    (0.5, LANDED.but(hips=(-6, 96), nod=14), SMOOTH)),
     "Cheer": cycle(0.7, cheering),
     "CheerJump": clip((0, V_FOR_VICTORY.but(near_foot=STRETCHED.near_foot, far_foot=STRETCHED.far_foot,
-                                            near_hand=(-70, 200), far_hand=(70, 200))), (0.3, V_FOR_VICTORY, SNAP)),
+                                            near_hand=(-80, 220), far_hand=(76, 220))), (0.18, V_FOR_VICTORY, OUT)),
 }
 
 WITH_BALL = {
-    "TripleThreat": cycle(1.1, lambda p: breathing(LOW.holding(40 + wave(p) * 4, 112), p), 12),
+    "TripleThreat": cycle(1.1, lambda p: breathing(LOW.holding(48 + wave(p) * 4, 112), p), 12),
     "Protect": cycle(1.4, lambda p: breathing(PROTECTING, p, 2), 12),
     "Jab": clip((0, TRIPLE_THREAT), (0.1, LOW.but(hips=(-12, 88), lean=8, far_foot=(34, 36, 10)).holding(22, 124), OUT),
                 (0.22, JAB.holding(66, 84, -10), OUT), (0.6, JAB.but(hips=(11, 74), lean=31).holding(74, 78, -14), OUT)),
     "Dribble": cycle(0.46, lambda p: dribbling(shielding(p), p)),
     "DribbleRun": cycle(0.48, driving, 20, speed=0.85, speedParameter="Speed", speedGain=0.04),
-    "DribblePush": cycle(0.42, lambda p: dribbling(shuffling(shielding(p).but(lean=27, hips=(0, 85)), p, 1, 11), p, 70, 86)),
-    "DribbleBack": cycle(0.42, lambda p: dribbling(shuffling(shielding(p).but(lean=8, hips=(-6, 95)), p, -1), p, 56)),
-    "Crossover": sampled(0.48, lambda p: crossing(running(p, 46, 28, 90, 26), p, 82, 0, 78), 20),
+    "DribblePush": cycle(0.42, lambda p: dribbling(shuffling(shielding(p).but(lean=27, hips=(0, 85)), p, 1, 11), p, 86, 82)),
+    "DribbleBack": cycle(0.42, lambda p: dribbling(shuffling(shielding(p).but(lean=8, hips=(-6, 95)), p, -1), p, 68)),
+    "Crossover": sampled(0.48, lambda p: crossing(running(p, 46, 28, 90, 26), p, 94, 0, 78), 20),
     "Recover": sampled(0.56, lambda p: crossing(LOW.but(hips=(-2 - wave(p / 2) * 8, 84), far_foot=(44, ANKLE, 0)), p,
                                                 back=-24, top=80), 20),
     "StepBack": clip(
-        (0, dribbling(JAB.but(near_hand=(-30, 90)), 0.1)),
+        (0, dribbling(JAB.but(near_hand=(-30, 90)), 0.1, 84, 88)),
         (0.13, dribbling(LOW.but(hips=(-6, 104), lean=8, near_foot=(-52, 44, -24), far_foot=(56, 26, 24),
-                                 near_hand=(-62, 124)), 0.5, 58), IN),
+                                 near_hand=(-62, 124)), 0.5, 70), IN),
         (0.3, dribbling(LOW.but(hips=(-10, 102), lean=4, near_foot=(-46, ANKLE, 0), far_foot=(36, 42, 14),
-                                near_hand=(-54, 120)), 0, 50, 110), OUT),
-        (0.45, dribbling(shielding(0).but(hips=(-10, 84)), 0, 58), OUT)),
+                                near_hand=(-54, 120)), 0, 64, 110), OUT),
+        (0.45, dribbling(shielding(0).but(hips=(-10, 84)), 0, 72), OUT)),
     "PickUpLow": clip((0, SQUAT.but(hips=(-10, 62), lean=48, nod=18).holding(62, 50, -25)), (0.28, TRIPLE_THREAT, SMOOTH)),
     "CatchMiddle": clip((0, STAND.but(lean=10).holding(72, 148, 10)),
                         (0.12, LOW.but(hips=(-12, 92), lean=4).holding(28, 130), OUT), (0.26, TRIPLE_THREAT, SMOOTH)),
@@ -189,15 +189,15 @@ SHOTS = {
                      (0.3, PROTECTING, SMOOTH)),
     "JumpShot": clip((0, STRETCHED.holding(70, 232, 68)), (0.14, SHOT_SET, OUT),
                      (0.45, SHOT_SET.but(lean=-7, near_foot=(-24, 34, -52), far_foot=(14, 32, -34)), SMOOTH)),
-    "Release": clip((0, SHOT_SET), (0.06, SHOT_SET.but(far_hand=(68, 280, 150), near_hand=(16, 250, 160)), OUT),
-                    (0.2, FOLLOW_THROUGH, OUT), (0.5, FOLLOW_THROUGH.but(far_hand=(80, 262, 48), nod=-8), SMOOTH)),
+    "Release": clip((0, SHOT_SET), (0.06, SHOT_SET.but(far_hand=(62, 286, 150), near_hand=(30, 176, 120)), OUT),
+                    (0.2, FOLLOW_THROUGH, OUT), (0.5, FOLLOW_THROUGH.but(far_hand=(78, 268, 28), nod=-8), SMOOTH)),
     "Layup": clip((0, running(0.1).but(fists="").holding(58, 132)),
                   (0.1, KNEE_UP.but(lean=9).holding(72, 210, 55), IN), (0.22, LAYUP_REACH, OUT)),
     "LayupRelease": clip((0, LAYUP_REACH), (0.12, LAYUP_REACH.but(far_hand=(62, 284, 185)), OUT),
                          (0.42, LAYUP_REACH.but(far_hand=(76, 262, 100), far_foot=(28, 44, -20), nod=-18), SMOOTH)),
     "Dunk": clip((0, running(0.1).but(fists="").holding(56, 128)),
                  (0.09, KNEE_UP.but(lean=10).holding(70, 220, 60), IN), (0.24, DUNK_COCKED, OUT),
-                 (0.45, DUNK_COCKED.but(lean=-7, ball=(30, 306), far_hand=(26, 276, 190), spin=100), SMOOTH)),
+                 (0.45, DUNK_COCKED.but(lean=-7, ball=(44, 318), far_hand=(56, 290, 170), spin=100), SMOOTH)),
     "Slam": clip((0, DUNK_COCKED.but(far_hand=(50, 284, 150))),
                  (0.08, HANGING.but(hips=(-12, 104), lean=16, nod=8, near_foot=(-64, 52, -70), far_foot=(-20, 34, -50),
                                     far_hand=(66, 250, 110)), OUT),

@@ -14,14 +14,14 @@ BALL_ON_FLOOR = 25
 
 
 class Pose(NamedTuple):
-    hips: tuple = (0, 107)
+    hips: tuple = (0, 109)
     lean: float = 3  # degrees forward
     nod: float = 0  # degrees the face turns down from level
     shrug: float = 0  # how far the shoulders rise
     near_foot: tuple = (-22, ANKLE, 0)  # x, y, degrees the toe lifts
     far_foot: tuple = (20, ANKLE, 0)
-    near_hand: tuple = (-26, 90)  # x, y and optionally where the fingers point: 0 down, 90 ahead, 180 up
-    far_hand: tuple = (40, 92)
+    near_hand: tuple = (-28, 92)  # x, y and optionally where the fingers point: 0 down, 90 ahead, 180 up
+    far_hand: tuple = (44, 92)
     near_elbow: float = 1  # 1 bends the natural way for a reach forward, -1 for a reach back
     fists: str = ""  # "near", "far" or both
     ball: tuple = (48, 135)
@@ -33,7 +33,7 @@ class Pose(NamedTuple):
     def holding(self, x, y, tilt=0):
         """Both hands on the ball; tilt carries them round it, from behind (0) to beneath (90)."""
         return self.but(ball=(x, y), spin=tilt, near_hand=on_ball(x, y, 200 + tilt, 25, 105 + tilt * 0.7),
-                        far_hand=on_ball(x, y, 55 - tilt * 0.9, 17, 62 + tilt * 1.1))
+                        far_hand=on_ball(x, y, -42 - tilt * 0.45, 21, 152 + tilt * 0.4))
 
     def palming(self, x, y, side, fingers):
         """The far hand alone on the ball."""

@@ -1,12 +1,11 @@
-#include <cstdio>
 #include <map>
 
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 #include "Sheets.h"
 #include "Studio.h"
 #include "app/Game.h"
+#include "driver/TemporaryFolder.h"
 #include "platform/Log.h"
 #include "platform/scene/Scene.h"
 #include "presentation/model/CharacterSprites.h"
@@ -22,10 +21,10 @@ const std::map<std::string, void (*)(Studio&)> kSheets{
     {"looks", DrawLookSheets},
 };
 
-void Draw(const std::vector<std::string>& kinds, const std::filesystem::path& folder,
-          const std::filesystem::path& dataDir) {
+void Draw(const std::vector<std::string>& kinds, const std::filesystem::path& folder) {
+    const TemporaryFolder dataDir;
     LaunchOptions options;
-    options.dataDir = dataDir;
+    options.dataDir = dataDir.Path();
     options.offline = true;
     Game game(options);
     Scene::Instantiate([](Object& object) { object.Add<CharacterSprites>(); });
@@ -46,12 +45,10 @@ int main(int argc, char** argv) {
     app.add_option("kinds", kinds, "Which sheets; all if left out")->check(CLI::IsMember(kSheets));
     CLI11_PARSE(app, argc, argv);
 
-    const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("dunkora-sheets-{}", getpid());
     try {
-        Draw(kinds, folder, dataDir);
+        Draw(kinds, folder);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
-    std::filesystem::remove_all(dataDir);
     return Log::TakeErrors().empty() ? 0 : 1;
 }

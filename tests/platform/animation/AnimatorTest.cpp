@@ -1,6 +1,5 @@
-#include "platform/animation/Animator.h"
-
 #include "platform/Log.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Assets.h"
@@ -28,7 +27,7 @@ constexpr char kDoor[] = R"({
 })";
 
 struct AnimatorTest : EngineTest {
-    AnimatorTest() { Frame(0); }
+    AnimatorTest() { engine.Frame(0); }
 
     Object& door = Scene::Create("Door");
     Object& leaf = door.AddChild("Hinge").AddChild("Leaf").At({1, 5});
@@ -36,7 +35,7 @@ struct AnimatorTest : EngineTest {
     Animator& animator = door.Add<Animator>(*Data::Parse(kDoor));
 
     void Play(int twentieths) {
-        for (int i = 0; i < twentieths; ++i) Frame(0.05);
+        for (int i = 0; i < twentieths; ++i) engine.Frame(0.05);
     }
 };
 

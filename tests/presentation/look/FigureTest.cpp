@@ -1,9 +1,8 @@
-#include "scenes/figure/Figure.h"
-
 #include <sstream>
 
 #include "LookFixture.h"
 #include "presentation/look/FigureRig.h"
+#include "scenes/figure/Figure.h"
 
 namespace dunkora {
 namespace {
@@ -87,7 +86,7 @@ TEST_F(FigureTest, NoClipAsksALimbForMoreThanItsReachOrSinksTheBall) {
     for (const auto& state : figure.animator.Graph().states) {
         for (int step = 0; step <= 20; ++step) {
             figure.animator.Play(state.name, static_cast<float>(step) / 20);
-            Frame(0.01);
+            engine.Frame(0.01);
             for (const auto& limb : figure.rig.Get<FigureRig>()->limbs)
                 EXPECT_LT(glm::distance(limb.end->Position(), limb.target->Position()), 0.08f)
                     << state.name << " " << step << " " << limb.end->name;
@@ -97,7 +96,7 @@ TEST_F(FigureTest, NoClipAsksALimbForMoreThanItsReachOrSinksTheBall) {
 }
 
 TEST_F(FigureTest, TheBallChangesSidesWithTheFigure) {
-    Frame(0.01);
+    engine.Frame(0.01);
     const float ahead = figure.ballTarget.Position().x;
     ASSERT_GT(ahead, 0);
     figure.rig.SendMessage("SetFlip", 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Scene.h"
+#include "driver/TemporaryFolder.h"
 #include "platform/storage/Preferences.h"
 #include "presentation/model/CharacterSprites.h"
 #include "roster/model/CustomItems.h"
@@ -10,8 +10,12 @@ namespace dunkora {
 
 /// The look tables and the item catalogue on a fresh profile, and an empty stage.
 struct LookFixture : EngineTest {
-    LookFixture() { Frame(0); }
+    LookFixture() {
+        Services::Provide(std::make_unique<Preferences>(profile.Path()));
+        engine.Frame(0);
+    }
 
+    TemporaryFolder profile;
     CharacterSprites& sprites = Scene::Create("CharacterSprites").Add<CharacterSprites>();
     CustomItems& items = Scene::Create("CustomItems").Add<CustomItems>();
     Object& stage = Scene::Create("Stage");

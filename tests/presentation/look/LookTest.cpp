@@ -131,7 +131,7 @@ TEST_F(LookTest, OnlyTheCurrentHolidaysDecorationsStay) {
     SetHoliday(HolidayType::Halloween);
     const auto& pumpkin = stage.AddChild().Add<HolidayItem>(HolidayType::Halloween);
     const auto& everyday = stage.AddChild().Add<HolidayItem>(HolidayType::None);
-    Frame(0.01);
+    engine.Frame(0.01);
     EXPECT_TRUE(pumpkin.object().IsActive());
     EXPECT_FALSE(everyday.object().IsActive());
 }
@@ -143,7 +143,7 @@ struct DrawnBallTest : LookFixture {
     std::string Phases(int frames) {
         std::string phases;
         for (int i = 0; i < frames; ++i) {
-            Frame(0.06);
+            engine.Frame(0.06);
             const SpriteRenderer& shown = *ball.visual.ball;
             phases += shown.sprite != ball.visual.ballBlocked ? '.' : shown.color == kWhite ? 'W' : 'R';
         }
@@ -176,17 +176,17 @@ TEST_F(DrawnBallTest, GlidesEverFasterToAHandWithItsTrailAndNeverOvershoots) {
     const Object& drawn = ball.ikBall.object();
     Object& hand = stage.AddChild("Hand").At({10, 0});
     ball.ikBall.FollowTarget(hand);
-    Frame(0.01);
+    engine.Frame(0.01);
     EXPECT_NEAR(drawn.Position().x, 0.04, 0.002);
     Wait(0.6);
     const float before = drawn.Position().x;
-    Frame(0.1);
+    engine.Frame(0.1);
     EXPECT_NEAR(drawn.Position().x - before, 0.9, 0.001);
     Wait(1);
     EXPECT_FLOAT_EQ(drawn.Position().x, 10);
 
     ball.ikBall.FixToTarget(hand.At({-7, 3}));
-    Frame(0.01);
+    engine.Frame(0.01);
     EXPECT_EQ(drawn.Position(), Vec2(-7, 3));
     EXPECT_EQ(ball.tail.object().Position(), Vec2(-7, 3));
 }
