@@ -13,8 +13,9 @@ namespace {
 
 constexpr float kPixels = Sprite::kPixelsPerUnit;
 
-// The cuts between tiles, in world units. The outer tiles are seen only on very wide or very tall views.
-constexpr std::array kColumnCuts{-15.2f, -11.4f, -5.6f, 0.f, 5.6f, 11.3f, 15.2f};
+// The cuts between tiles, in world units. The outer tiles are seen only on very wide or very tall views. Columns are
+// equally wide so that all round to the same pixels, or level lines would step at the cuts.
+constexpr std::array kColumnCuts{-17.1f, -11.4f, -5.7f, 0.f, 5.7f, 11.4f, 17.1f};
 constexpr std::array kRowCuts{-1.6f, 1.6f, 7.6f, 15.2f};
 /// Neighbours overlap, so that no seam shows at any zoom.
 constexpr float kTileOverlap = 0.12f;
