@@ -4,11 +4,11 @@ A place on the floor is (x, depth): x as on the line the players run along, dept
 at the near one.
 """
 
-from drawing import SPAN, WHITE, Ink, arc, mirrored, mix, picture, star
+from drawing import PICTURES, SPAN, WHITE, Ink, arc, mirrored, mix, picture, star
 
 court = picture("court", decimals=1)
 
-FLOOR_Y, BACK_EDGE_Y, BOTTOM_Y = -310, -140, -1300
+FLOOR_Y, BACK_EDGE_Y, FRONT_Y, BOTTOM_Y = -310, -140, -530, -1300
 HOOP_X, BASELINE_X, FREE_THROW_X = 615, 840, 470
 THREE_POINT_X = HOOP_X - 940
 CIRCLE = (125, 0.36)
@@ -80,6 +80,20 @@ def floor_smooth(d):
         patch(d, grey(0.955), left + 60, left + 180, -1, 1)
 
 
+def ground(draw):
+    """Files the ground as two opaque pictures. Only tall views reach the front one, so others never rasterise it."""
+    def part(bottom, top):
+        def draw_part(d):
+            d.random.seed(draw.__name__)
+            draw(d)
+            d.crop(-SPAN, bottom, SPAN, top)
+        return draw_part, 0
+
+    PICTURES[f"court/{draw.__name__}"] = part(FRONT_Y - 10, BACK_EDGE_Y)
+    PICTURES[f"court/{draw.__name__}_front"] = part(BOTTOM_Y, FRONT_Y)
+    return draw
+
+
 def apron(d):
     d.band(grey(0.94), BOTTOM_Y, BACK_EDGE_Y - BOTTOM_Y)
     d.band(grey(0.88), BACK_EDGE_Y - 26, 26)
@@ -91,7 +105,7 @@ def border(d):
     patch(d, grey(0.82), -BASELINE_X - 66, BASELINE_X + 66, -1.2, 1.15)
 
 
-@court
+@ground
 def side_paved(d):
     apron(d)
     for x in range(-1890, 1891, 180):
@@ -103,7 +117,7 @@ def side_paved(d):
     border(d)
 
 
-@court
+@ground
 def side_soft(d):
     apron(d)
     with d.batch():
@@ -114,7 +128,7 @@ def side_soft(d):
     border(d)
 
 
-@court
+@ground
 def side_plain(d):
     apron(d)
     border(d)

@@ -100,6 +100,7 @@ class Drawing:
         self._paths = []
         self._batch_start = None
         self._extent = []
+        self._frame = None
 
     def between(self, low, high):
         return self.random.uniform(low, high)
@@ -169,9 +170,14 @@ class Drawing:
             self._paths.append([None, 0, ""])
             self.oval(glow(color, 0.1), x, y, radius * scale)
 
+    def crop(self, left, bottom, right, top):
+        """Keeps just this part, with no clear margin."""
+        self._frame = (left, bottom, right, top)
+
     def svg(self):
-        left, bottom = (math.floor(min(p[i] for p in self._extent)) - 3 for i in (0, 1))
-        right, top = (math.ceil(max(p[i] for p in self._extent)) + 3 for i in (0, 1))
+        left, bottom, right, top = self._frame or (
+            *(math.floor(min(p[i] for p in self._extent)) - 3 for i in (0, 1)),
+            *(math.ceil(max(p[i] for p in self._extent)) + 3 for i in (0, 1)))
         width, height = right - left, top - bottom
         return "\n".join([
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '

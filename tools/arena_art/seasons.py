@@ -138,3 +138,15 @@ def turkey(d):
     for ink, radius in ((CREAM, 7), (IRON, 3)):
         for x in (-9, 9):
             d.oval(ink, x, 132, radius)
+
+
+@scenery
+def house_trimmings(d):
+    """Snow, lights and a wreath, to be placed exactly over a house."""
+    d.line(SNOW, 24, [(-140, 320), (140, 320)])
+    d.line(SNOW, 16, [(-92, 196), (0, 304), (92, 196)])
+    for y, half in ((188, 195), (302, 140)):
+        for index, x in enumerate(range(-half, half + 1, 28)):
+            d.oval(glow(("#ffe27a", "#ff8d8d", "#8ff0b4")[index % 3]), x, y, 6, 8)
+    d.line(LEAF, 11, arc(0, 96, 17, 17, 0, 360))
+    d.oval(RED, 0, 80, 8)

@@ -34,6 +34,7 @@ void ReadCourt(ArenaSkin& skin, const Data& file) {
 
     skin.Floor = CourtPart("floor_" + floor["surface"].AsText(), boards);
     skin.SideCourt = CourtPart("side_" + side["surface"].AsText(), side["color"].AsColor());
+    skin.SideCourtFront = CourtPart("side_" + side["surface"].AsText() + "_front", skin.SideCourt.SpriteColor);
     skin.FloorDetailUnder = CourtPart("keys", paint);
     if (const Data wear = floor["wear"]) skin.FloorDetailOver = CourtPart(wear.AsText(), floor["wearColor"].AsColor());
     if (const Data logo = marks["logo"]) skin.FloorLogo = CourtPart("logo_" + logo.AsText(), lines.WithAlpha(0.85f));

@@ -30,6 +30,8 @@ struct ArenaSkin {
     SkinSprite ThreePointArc_Player;
     SkinSprite ThreePointArc_Enemy;
     SkinSprite SideCourt;
+    /// The rest of the same ground, which only tall views reach.
+    SkinSprite SideCourtFront;
     SkinSprite ThreePointArcFill_Player;
     SkinSprite ThreePointArcFill_Enemy;
     SkinSprite CenterCircleFill_Left;

@@ -57,6 +57,7 @@ void ArenaSkinController::DressCourt(const ArenaSkin& skin) {
     Dress(CenterCircleFill_Left, skin.CenterCircleFill_Left);
     Dress(CenterCircleFill_Right, skin.CenterCircleFill_Right);
     Dress(SideOfCourt, skin.SideCourt);
+    Dress(SideOfCourtFront, skin.SideCourtFront);
 
     const Color lines = skin.FloorBaseline.SpriteColor;
     ApplySkinSpriteToArray(FloorBaselines, skin.FloorBaseline);

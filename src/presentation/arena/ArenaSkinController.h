@@ -22,7 +22,7 @@ public:
     /// The surroundings are built under it.
     Ref<Object> BkgRoot;
 
-    Target Floor, FloorDetailUnder, FloorDetailOver, SideOfCourt, FloorLogo;
+    Target Floor, FloorDetailUnder, FloorDetailOver, SideOfCourt, SideOfCourtFront, FloorLogo;
     Target ThreePointArc_Player, ThreePointArc_Enemy, ThreePointArcFill_Player, ThreePointArcFill_Enemy;
     Target CenterCircleFill_Left, CenterCircleFill_Right, FloorHalfCourtLine;
     Targets FloorBaselines, FloorSidelines;

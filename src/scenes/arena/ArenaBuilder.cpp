@@ -42,6 +42,7 @@ struct PictureStack {
 void BuildFloor(Object& floor, ArenaSkinController& skins) {
     const PictureStack right{floor, SortingLayer::Backdrop, kFloorOrder};
     const PictureStack left{floor, SortingLayer::Backdrop, kFloorOrder, true};
+    skins.SideOfCourtFront = right.Add("SideOfCourtFront");
     skins.SideOfCourt = right.Add("SideOfCourt");
     skins.Floor = right.Add("Surface");
     skins.ThreePointArcFill_Enemy = left.Add("ArcFillEnemy");
