@@ -181,7 +181,8 @@ def arc_left(d):
 
 @court
 def arc_fill(d):
-    d.poly(WHITE, project(three_point_edge(1)))
+    """Only the tip, past mid-court: the rest of the two areas is nearly the whole floor, and costly to blend."""
+    d.poly(WHITE, project([(min(x, 0), depth) for x, depth in three_point_edge(1) if x < 20]))
 
 
 @court

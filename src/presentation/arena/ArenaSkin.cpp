@@ -15,7 +15,7 @@ constexpr Color kScoreboardNavy = Color::Hex(0x1d2a55);
 constexpr Color kPlayerEnd = Color::Hex(0xffd84a);
 constexpr Color kEnemyEnd = Color::Hex(0x7fdcff);
 constexpr float kEndColorInArc = 0.5f;
-constexpr float kArcFillOpacity = 0.2f;
+constexpr float kArcFillOpacity = 0.3f;
 constexpr float kPaintInScoreboard = 0.2f;
 
 SkinSprite CourtPart(const std::string& picture, Color color) {

@@ -41,14 +41,14 @@ struct Decoration {
 };
 
 constexpr std::array kDecorations{
-    Decoration{HolidayType::Halloween, "lanterns", {8.7f, -1.85f}, 0.9f},
+    Decoration{HolidayType::Halloween, "lanterns", {8.1f, -1.8f}, 0.9f},
     Decoration{HolidayType::Halloween, "lanterns", {3.9f, -1.6f}, 0.6f},
-    Decoration{HolidayType::Halloween, "ghost", {10.5f, 2.6f}, 0.9f},
+    Decoration{HolidayType::Halloween, "ghost", {9.4f, 3.2f}, 0.9f},
     Decoration{HolidayType::Halloween, "bats", {7.6f, 5.4f}, 0.9f},
-    Decoration{HolidayType::Easter, "eggs", {8.6f, -1.85f}, 0.9f},
+    Decoration{HolidayType::Easter, "eggs", {7.9f, -1.8f}, 0.9f},
     Decoration{HolidayType::Easter, "eggs", {3.9f, -1.6f}, 0.65f},
-    Decoration{HolidayType::Christmas, "festive_tree", {10.5f, -1.8f}, 0.7f},
-    Decoration{HolidayType::Christmas, "presents", {8.4f, -1.8f}, 0.75f},
+    Decoration{HolidayType::Christmas, "festive_tree", {8.1f, -1.7f}, 0.6f},
+    Decoration{HolidayType::Christmas, "presents", {6.8f, -1.7f}, 0.6f},
     Decoration{HolidayType::Christmas, "snowman", {4.1f, -1.6f}, 0.6f},
 };
 

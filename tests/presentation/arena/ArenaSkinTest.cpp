@@ -94,7 +94,7 @@ TEST_F(ArenaSkinTest, TheArtLeavesNoGapFromTheWidestViewToTheTallest) {
     ShowArena(0);
     auto& camera = *Scene::FindFirst<Camera>();
     camera.background = kGap;
-    for (const glm::ivec2 view : {glm::ivec2(294, 126), glm::ivec2(224, 126), glm::ivec2(224, 270)}) {
+    for (const glm::ivec2& view : {glm::ivec2(294, 126), glm::ivec2(224, 126), glm::ivec2(224, 270)}) {
         camera.orthographicSize = static_cast<float>(view.y) / 20;
         const auto rgba = camera.Capture(view.x, view.y).rgba;
         int gaps = 0;

@@ -38,8 +38,9 @@ TEST_F(ScreenFittingTest, TheCameraKeepsItsWidthAndTellsTheControlsAsTheScreenCh
         int zoomOff;
         float size;
     };
-    for (const Case& each : {Case{1600, 900, false, 1, 1.6875f}, Case{1200, 600, true, 0, 2}, Case{1400, 700, false, 1, 5},
-                             Case{900, 600, true, 0, 5}, Case{800, 600, true, 0, 2.25f}}) {
+    for (const Case& each :
+         {Case{1600, 900, false, 1, 1.6875f}, Case{1200, 600, true, 0, 2}, Case{1400, 700, false, 1, 5},
+          Case{900, 600, true, 0, 5}, Case{800, 600, true, 0, 2.25f}}) {
         fit.onlyFixNonWideScreenDevices = each.onlyNonWide;
         Prefs().SetInt("ZOOM_WIDE_DEVICES_OFF", each.zoomOff);
         Resize(each.width, each.height);
@@ -51,7 +52,8 @@ TEST_F(ScreenFittingTest, TheCameraKeepsItsWidthAndTellsTheControlsAsTheScreenCh
 TEST_F(ScreenFittingTest, TheWorldCanvasChangesOnlyOnSquarishScreens) {
     Object& canvas = Scene::Create("WorldCanvas").Scaled(2);
     canvas.Add<BballWorldCanvas>();
-    const std::tuple<int, bool, float> cases[]{{750, false, 1.12f}, {710, false, 1.07f}, {750, true, 0.93f}, {560, true, 1}};
+    const std::tuple<int, bool, float> cases[]{
+        {750, false, 1.12f}, {710, false, 1.07f}, {750, true, 0.93f}, {560, true, 1}};
     for (const auto& [height, twoPlayers, factor] : cases) {
         SessionVars::instance->twoPlayerMode = twoPlayers;
         Resize(1000, height);
