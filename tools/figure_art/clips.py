@@ -97,9 +97,9 @@ def crossing(legs, phase, front=80, back=-44, top=92):
 
 
 def spinning_on_finger(phase):
-    pose = breathing(STAND.but(hips=(-4, 107), lean=-3, nod=-7, near_foot=(-28, ANKLE, 0), near_hand=(-31, 112, 60),
-                               far_hand=(78, 176, 178), fists="near", ball=(78, 228)), phase, 2)
-    return pose.but(ball=(78 + wave(phase * 2) * 1.5, pose.ball[1]), spin=-phase * 1080)
+    pose = breathing(STAND.but(hips=(-4, 109), lean=-3, nod=-7, near_foot=(-28, ANKLE, 0), near_hand=(-31, 112, 60),
+                               far_hand=(86, 174, 178), fists="near", ball=(86, 225)), phase, 2)
+    return pose.but(ball=(86 + wave(phase * 2) * 1.5, pose.ball[1]), spin=-phase * 1080)
 
 
 def cheering(phase):
@@ -209,7 +209,7 @@ SHOTS = {
 MENU = {
     "GuiAnim": sampled(0.8, lambda p: crossing(LOW.but(hips=(2 - wave(p / 2) * 14, 88), far_foot=(42, ANKLE, 0)), p), 24),
     "GuiToss": clip((0, dribbling(shielding(0), 0)), (0.14, LOW.palming(70, 118, 250, 110), SMOOTH),
-                    (0.4, spinning_on_finger(0).but(ball=(78, 272), nod=-18, far_hand=(78, 186, 170), spin=260), OUT),
+                    (0.4, spinning_on_finger(0).but(ball=(86, 272), nod=-18, far_hand=(86, 186, 170), spin=260), OUT),
                     (0.58, spinning_on_finger(0), IN)),
     "GuiSpin": cycle(1.6, spinning_on_finger),
 }

@@ -13,7 +13,7 @@ FRAME = (-34, -83, 34, 9)  # shared by jerseys and graphics, so a card can stack
 _OPENINGS = union(blob("-8,-90! -8,-74 2,-62! 10,-74 10,-90!"), ellipse(-29, -67, 12.5, 19), ellipse(30, -67, 11, 19))
 JERSEY = soften(blob("-20,-76! -8,-79! 10,-79! 21,-76! 29,-48 27,-20 27,2! 0,4.5 -27,2! -27,-20 -29,-48") - _OPENINGS, 1)
 FITTED = soften(JERSEY - mirrored(blob("30,-44! 22.5,-20 27.5,1! 40,0!")), 1)
-_SHADE = union(rim(JERSEY, 9, 0) & rect(-40, -52, -10, 10), rim(JERSEY, 0, -4) & rect(-40, -10, 40, 10))
+_SHADE = union(JERSEY & blob("-40,-52! -20,-52! -17,-24 -19,10! -40,10!"), rim(JERSEY, 0, -4) & rect(-40, -10, 40, 10))
 
 
 def jersey(shape):
@@ -52,7 +52,8 @@ GRAPHICS = {
     "star": _badge(star(0, 1, 20, 8.5)),
     "bolt": _badge(polygon("8,-23 -13,4 -2,4 -7,25 14,-5 3,-5")),
     "pinstripes": _repeat(rect(-1.2, -90, 1.2, 10), ((x, 0) for x in range(-25, 30, 9))),
-    "flames": blob("-30,10! -30,-30! -20,-16! -15,-42! -7,-22! 3,-52! 10,-22! 19,-40! 21,-16! 30,-28! 30,10!"),
+    "flames": blob("-30,10! -30,-30! -24,-20 -17,-16! -19,-28 -13,-42! -11,-30 -5,-22! -4,-38 7,-54! 5,-39 10,-22! "
+                   "16,-29 18,-42! 23,-28 21,-16! 30,-24! 30,10!"),
     "basketball": _badge(_basketball()),
     "chevrons": _repeat(polygon("-32,-56 2,-40 36,-56 36,-48 2,-32 -32,-48"), ((0, 0), (0, 15))),
     "hoops": _repeat(rect(-40, 0, 40, 7.5), ((0, y) for y in range(-54, 0, 15))),
@@ -80,7 +81,8 @@ GRAPHICS = {
 def graphic(design):
     """The design, and the trim round neck and arms that every jersey has in the same colour."""
     shape = union(design, _OPENINGS.buffer(4.6)) & FITTED.buffer(-1.4)
-    return Picture(frame=FRAME).fill(shape, CLOTH.light).fill(shape & _SHADE, CLOTH.shade)
+    picture = Picture(frame=FRAME).fill(shape.buffer(0.9) & FITTED.buffer(-1.4), "#201c28", 0.45)
+    return picture.fill(shape, CLOTH.light).fill(shape & _SHADE, CLOTH.shade)
 
 
 # The first four families hold the free kits, the two-player kits, the neutrals and the ball's orange.
@@ -94,11 +96,13 @@ NAMED_COLOURS = """
 FAMILIES = ((220, .9), (352, .85), (46, 1), (275, .7), (186, .85), (22, .95), (322, .8), (84, .7), (204, .95), (10, .55),
             (252, .75), (54, .9), (168, .7), (338, .9), (32, .5), (232, .45), (296, .6), (36, 1), (196, .5), (140, .55),
             (264, .95), (4, .95), (212, .2), (66, .5), (310, .95), (178, .5), (16, 1), (240, .85), (344, .45), (104, .6))
-SHADES = (.32, .54, .88, .42, .72)  # lightness; ordered so that neighbours stand out on one another
+# Lightness and a turn of hue, ordered so that neighbours stand out on one another.
+SHADES = ((.26, -4), (.55, 0), (.9, 4), (.41, -7), (.73, 9))
 
 
 def clothing_colours():
-    shades = (colorsys.hls_to_rgb(hue / 360, light, saturation) for hue, saturation in FAMILIES for light in SHADES)
+    shades = (colorsys.hls_to_rgb((hue + shift) / 360 % 1, light, saturation)
+              for hue, saturation in FAMILIES for light, shift in SHADES)
     return NAMED_COLOURS + ["#" + "".join(f"{round(channel * 255):02x}" for channel in rgb) for rgb in shades]
 
 
