@@ -8,14 +8,14 @@
 
 namespace dunkora {
 
-/// The look tables and the item catalogue on a fresh profile, and an empty stage.
-struct LookFixture : EngineTest {
+/// The look tables and the item catalogue on a fresh profile, and an empty stage. The folder is a base class so
+/// that it outlasts the engine.
+struct LookFixture : private TemporaryFolder, EngineTest {
     LookFixture() {
-        Services::Provide(std::make_unique<Preferences>(profile.Path()));
+        Services::Provide(std::make_unique<Preferences>(Path()));
         engine.Frame(0);
     }
 
-    TemporaryFolder profile;
     CharacterSprites& sprites = Scene::Create("CharacterSprites").Add<CharacterSprites>();
     CustomItems& items = Scene::Create("CustomItems").Add<CustomItems>();
     Object& stage = Scene::Create("Stage");
