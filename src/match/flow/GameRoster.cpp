@@ -2,6 +2,7 @@
 
 #include "core/audio/GameSounds.h"
 #include "core/model/PlayerPrefsHelper.h"
+#include "core/model/PrefKeys.h"
 #include "core/model/SessionVars.h"
 #include "match/breaks/TimeoutButton.h"
 #include "match/flow/GameController.h"
@@ -49,7 +50,7 @@ void GameRoster::OnEnable() {
 }
 
 void GameRoster::Start() {
-    if (PlayerPrefsHelper::GetInt("SPRINTBARS_OFF") == 1) hydrationWarning->SetVisible(false);
+    if (PlayerPrefsHelper::GetInt(prefs::kSprintBarsOff) == 1) hydrationWarning->SetVisible(false);
     UpdateBars();
 }
 
