@@ -1,6 +1,6 @@
 #include "match/breaks/TimeoutScreen.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/audio/GameSounds.h"
 #include "core/audio/GameVibrations.h"
