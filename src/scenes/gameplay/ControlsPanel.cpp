@@ -10,10 +10,9 @@
 namespace dunkora::gameplay {
 namespace {
 
-constexpr Vec2 kPadHalfSize{124, 100};
-constexpr float kJumpButtonSize = 124;
-/// The players' feet pass behind the controls.
-constexpr float kRestingAlpha = 0.72f;
+constexpr Vec2 kPadHalfSize{120, 92};
+constexpr float kJumpButtonSize = 116;
+constexpr float kRestingAlpha = 0.8f;
 constexpr Color kKeycapColor = Color::Hex(0xdde6fa);
 
 using PressLook = std::function<void(bool)>;
@@ -98,7 +97,7 @@ public:
         if (Use<Device>().HasTouchScreen()) return;
 
         constexpr float kPromptHeight = 40;
-        const Vec2 under{kPadHalfSize.x / 2 + 4, -62};
+        const Vec2 under{kPadHalfSize.x / 2 + 4, -60};
         BuildKeycap(*controls.moveButton, kOnePlayerKeys.left, kPromptHeight).root.At({-under.x, under.y});
         BuildKeycap(*controls.moveButton, kOnePlayerKeys.right, kPromptHeight).root.At(under);
         BuildKeycap(*controls.jumpButton, kOnePlayerKeys.jump[0], kPromptHeight).root.At({0, under.y});

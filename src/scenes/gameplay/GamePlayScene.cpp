@@ -18,6 +18,8 @@
 namespace dunkora {
 namespace {
 
+/// Low enough for the controls to stand below the players' feet.
+constexpr Vec2 kViewCentre{0, 0.7f};
 /// In hundredths of a unit. A super-wide screen sees more of the arena, so that it loses no height.
 constexpr float kViewWidth = court::kCameraWidth * 100;
 constexpr float kSuperWideViewWidth = 2800;
@@ -28,7 +30,7 @@ Seating CurrentSeating() {
 }
 
 Camera& BuildCamera(std::string name, const Bounds& viewport) {
-    auto& camera = Scene::Create(std::move(name)).At(court::kCameraCentre).Add<Camera>();
+    auto& camera = Scene::Create(std::move(name)).At(kViewCentre).Add<Camera>();
     camera.orthographicSize = MatchView::kHalfHeight;
     camera.viewport = viewport;
     camera.background = kit::kInk;

@@ -14,7 +14,9 @@ constexpr float kReleaseLabelHeight = 3.9f;
 constexpr float kDriftAlone = 0.35f;
 constexpr float kDriftWithTwo = 0.5f;
 
+// On the canvas.
 constexpr float kHintHeight = 80;
+constexpr float kVerdictHeight = 130;
 
 void BuildStartMsg(GameController& game) {
     Object& pop = WorldPanel("StartMsg", kStartMsgPosition, SortingLayer::Overlay).AddChild("Pop");
@@ -40,9 +42,8 @@ GameController::ReleaseLabels BuildReleaseLabels(Vec2 drift) {
 }
 
 Object& Victory(Object& parent, float width) {
-    Object& root = parent.AddChild("YouWon").At({0, 110});
-    kit::Sunburst(root, width * 1.3f);
-    kit::Icon(root, "trophy", 130).At({-6, 112});
+    Object& root = parent.AddChild("YouWon").At({0, kVerdictHeight});
+    kit::Sunburst(root, width);
     Ribbon(root, Term{"YOU WON!"}, kit::kOrange, width);
     PopsIn(root);
     root.SetActive(false);
@@ -53,7 +54,7 @@ WinnerMsg& BuildWinnerMsg(Object& seat) {
     constexpr float kWidth = 480;
     auto& msg = seat.Add<WinnerMsg>();
     msg.wonBanner = Victory(seat, kWidth);
-    msg.lostBanner = Ribbon(seat, Term{"YOU LOST"}, kit::kSlate, kWidth).At({0, 110}).Hidden();
+    msg.lostBanner = Ribbon(seat, Term{"YOU LOST"}, kit::kSlate, kWidth).At({0, kVerdictHeight}).Hidden();
     PopsIn(*msg.lostBanner);
     return msg;
 }

@@ -10,32 +10,31 @@
 namespace dunkora::gameplay {
 namespace {
 
-constexpr Vec2 kSwitchSize{276, 76};
+constexpr Vec2 kSwitchSize{420, 80};
 
 void BuildTips(Object& body) {
-    auto well = kit::Well(body, "Tips").Docked(Edge::Top, 190, {0, kit::kGapSmall, 0, 0});
+    auto well = kit::Well(body, "Tips").Stretched({0, kit::kGapSmall, kSwitchSize.x + kit::kGap, kit::kGapSmall});
     auto& tips = well.Add<GameHintMsg>();
     tips.isPauseScreen = true;
-    kit::Label(well, Term{"COACH'S TIP"}, kit::kHeading)
-        .WithTextSize(28)
-        .Coloured(kit::kGold)
-        .Anchored(Anchor::Top, {0, -12});
-    tips.msg = kit::Label(well, "", kit::kBody).Stretched({104, 52, 104, kit::kGap}).Wrapped();
-    kit::IconButton(well, "arrow_left", Bind(tips, &GameHintMsg::NextHint, true))
+    tips.msg = kit::Label(well, "", kit::kBody).Stretched({kit::kMargin, 88, kit::kMargin, kit::kGap}).Wrapped();
+
+    Object& pager = well.object().AddChild("Pager").Docked(Edge::Top, 68, {14, 14, 14, 0});
+    kit::Label(pager, Term{"COACH'S TIP"}, kit::kHeading).WithTextSize(32).Coloured(kit::kGold);
+    kit::IconButton(pager, "arrow_left", Bind(tips, &GameHintMsg::NextHint, true), kit::kBlue, 68)
         .Named("PreviousTipButton")
-        .Anchored(Anchor::Left, {kit::kGap, 0});
-    kit::IconButton(well, "arrow_right", Bind(tips, &GameHintMsg::NextHint, false))
+        .Anchored(Anchor::Left);
+    kit::IconButton(pager, "arrow_right", Bind(tips, &GameHintMsg::NextHint, false), kit::kBlue, 68)
         .Named("NextTipButton")
-        .Anchored(Anchor::Right, {-kit::kGap, 0});
+        .Anchored(Anchor::Right);
 }
 
 void BuildSwitches(Object& body, GameController& game) {
-    auto row = kit::Row(body, kit::kGap).WithHeight(kSwitchSize.y).Anchored(Anchor::Bottom, {0, kit::kGapSmall});
-    auto sound = BuildSoundSwitch(row, SoundSwitch::Master).Sized(kSwitchSize);
-    auto commentator = BuildSoundSwitch(row, SoundSwitch::Commentator).Sized(kSwitchSize);
+    auto column = kit::Column(body, 12).WithWidth(kSwitchSize.x).Anchored(Anchor::TopRight, {0, -kit::kGapSmall});
+    auto sound = BuildSoundSwitch(column, SoundSwitch::Master).Sized(kSwitchSize);
+    auto commentator = BuildSoundSwitch(column, SoundSwitch::Commentator).Sized(kSwitchSize);
     commentator->voiceOvers = game.voiceOvers;
     sound->commentatorButton = commentator;
-    BuildSoundSwitch(row, SoundSwitch::Vibration).Sized(kSwitchSize)->gameVibrations =
+    BuildSoundSwitch(column, SoundSwitch::Vibration).Sized(kSwitchSize)->gameVibrations =
         Scene::FindFirst<GameVibrations>();
 }
 
@@ -55,7 +54,7 @@ Object& ForfeitQuestion(Object& pauseDialog, GameController& game, bool friendly
 void BuildPauseDialog(Object& canvas, GameController& game) {
     const bool friendly = SessionVars::instance->goToPractice || SessionVars::instance->twoPlayerMode;
     PauseButton& pause = *game.pauseButton;
-    auto dialog = kit::Dialog(canvas, "PauseDialog", Term{"PAUSED"}, {920, 500});
+    auto dialog = kit::Dialog(canvas, "PauseDialog", Term{"PAUSED"}, {980, 460});
     auto row = kit::ButtonRow(dialog);
     BuildTips(dialog.body);
     BuildSwitches(dialog.body, game);

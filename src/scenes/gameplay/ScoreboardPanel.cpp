@@ -1,3 +1,4 @@
+#include "core/model/SessionVars.h"
 #include "match/flow/GameController.h"
 #include "match/hud/GameScore.h"
 #include "match/hud/ScoreboardTimeouts.h"
@@ -64,10 +65,10 @@ Object& BuildScoreboard(GameController& game, Seating seating) {
     game.score = score;
     game.scoreBoard = holder;
 
-    auto title = kit::Card(board, "Title", kit::kWell).Sized({300, 56}).CentredOn(Anchor::Bottom, {0, -5});
+    auto title = kit::Card(board, "Title", kit::kWell).Sized({320, 56}).CentredOn(Anchor::Bottom, {0, -5});
     title->radius = 14;
     title->lip = 3;
-    score.roundName = kit::Label(title, Term{"LIVE EVENT"}, {Font::Italic, 20}).Stretched({14, 24, 14, 5});
+    score.roundName = kit::Label(title, Term{"POINT STREAK CHALLENGE"}, {Font::Italic, 20}).Stretched({14, 24, 14, 5});
 
     Object& face = board.AddChild("Face").Stretched({-3, -1, -3, -7});
     auto& skin = face.Add<Image>();
@@ -77,6 +78,7 @@ Object& BuildScoreboard(GameController& game, Seating seating) {
     const bool alone = seating == Seating::Alone;
     score.score1Name = NamePlate(board, -1, alone ? kit::kOrange : kPlayerColors[0]);
     score.score2Name = NamePlate(board, +1, alone ? kit::kBlue : kPlayerColors[1]);
+    if (SessionVars::instance->goToPractice) kit::Icon(*score.score2Name->object().Parent(), "cone", 44).At({0, 2});
     const float digitX = kDigitSize.x / 2 + 1;
     score.score1A = Digit(board, -kScoreX - digitX);
     score.score1B = Digit(board, -kScoreX + digitX);

@@ -16,16 +16,18 @@ void Nudge(Object& object, Vec2 by) {
     Tween::MoveLocal(object, object.LocalPosition() + by, kNudgeSeconds).With(Ease::InOutSine).PingPong();
 }
 
-/// A hand that shows how to work the control at `place`; without a touch screen, an arrow at the control and its keys.
-Object& ControlMarker(Object& overlay, std::string name, Vec2 place, float sway) {
+/// A hand that works the control at `place`, swaying by `sway`. Without a touch screen, an arrow that points at the
+/// control and its keys from `beside` it, clear of the court.
+Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, float beside) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
-    auto& slide = marker.Add<SlideInEffect>();
-    slide.yOffset = -420;
-    kit::Glow(marker, 300, kit::kGold.WithAlpha(0.45f));
-    if (Use<Device>().HasTouchScreen())
-        Nudge(kit::Icon(marker, "hand", 120).At({12 - sway, -46}), {2 * sway, sway == 0 ? 14 : 0});
-    else
-        Nudge(kit::Icon(marker, "hint_arrow", 84).At({0, 122}), {0, kit::kMargin});
+    marker.Add<SlideInEffect>().yOffset = -300;
+    if (Use<Device>().HasTouchScreen()) {
+        Nudge(kit::Icon(marker, "hand", 120).At(Vec2(12, -46) - sway / 2.f), sway);
+    } else {
+        Object& arrow = kit::Icon(marker, "hint_arrow", 92).At({beside, -kit::kGap});
+        arrow.SetLocalRotation(std::copysign(90.f, -beside));
+        Nudge(arrow, {std::copysign(kit::kMargin, beside), 0});
+    }
     marker.SetActive(false);
     return marker;
 }
@@ -50,11 +52,11 @@ void BuildMessageBox(Object& overlay, Tutorial& tutorial) {
     tutorial.messageText =
         kit::Label(bubble, "", {Font::Bold, 31, kit::kNavy}).Stretched({96, 12, kit::kMargin, 18}).Wrapped();
 
-    auto portrait = kit::Card(box, "Portrait", kit::kOrange).Sized({150, 150}).Anchored(Anchor::Left);
+    auto portrait = kit::Card(box, "Portrait", kit::kCard).Sized({150, 150}).Anchored(Anchor::Left);
     portrait->radius = 30;
     Object& window = portrait.object().AddChild("Window").Stretched({6, 4, 6, 9});
     window.Add<SortingGroup>().clips = true;
-    kit::Picture(window, "ui/coach", {204, 238}).Anchored(Anchor::Top, {0, 2});
+    kit::Picture(window, "ui/coach", {160, 187}).Anchored(Anchor::Top);
     tutorial.messageBox = box;
     box.SetActive(false);
 }
@@ -78,8 +80,8 @@ void BuildTutorialOverlay(Object& canvas, GameController& game) {
     overlay.SetActive(false);
     auto& tutorial = overlay.Add<Tutorial>();
     tutorial.gameController = game;
-    tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, 62);
-    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, 0);
+    tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, 210);
+    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, -124);
     tutorial.hoopMarker = HoopMarker();
     BuildMessageBox(overlay, tutorial);
     tutorial.tutorialComplete = CompletionPanel(overlay, game);
