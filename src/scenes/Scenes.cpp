@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "platform/scene/Scene.h"
+#include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/startup/StartupScenes.h"
 
@@ -10,6 +11,7 @@ void RegisterScenes() {
     Scene::Register("Startup", BuildStartupScene);
     Scene::Register("FirstLaunchIntro", BuildIntroScene);
     Scene::Register("MainUI", BuildMainMenuScene);
+    Scene::Register("GamePlay", BuildGamePlayScene);
 }
 
 }  // namespace dunkora

@@ -52,9 +52,7 @@ void BuildTimeoutButton(Object& parent, GameController& game) {
 
 /// An unmarked spot on the scoreboard unlocks the developers' figures.
 void BuildDebugText(Object& hud, GameController& game) {
-    Object& spot = hud.AddChild("DebugButton")
-        .Sized({70, 70})
-        .Anchored(Anchor::Top, {0, -kit::kGap});
+    Object& spot = hud.AddChild("DebugButton").Sized({70, 70}).Anchored(Anchor::Top, {0, -kit::kGap});
     spot.tag = "DevTool";
     spot.Add<Button>(Bind(game, &GameController::DebugButtonPressed));
     game.debugText = kit::Label(hud, "", kit::kStrong)

@@ -48,21 +48,23 @@ private:
 
 TEST_F(Controls, OnePersonPlaysByTouchMouseOrKeys) {
     StartQuiet(Mode::Tournament);
-    const std::pair<Vec2, Action> places[] = {{{0.19f, 0.45f}, Left},  {{0.21f, 0.1f}, Right},   {{0.49f, 0.45f}, Right},
-                                              {{0.3f, 0.55f}, Nothing}, {{0.55f, 0.68f}, Jump}, {{0.7f, 0.72f}, Nothing}};
+    const std::pair<Vec2, Action> places[] = {{{0.19f, 0.45f}, Left},  {{0.21f, 0.1f}, Right},
+                                              {{0.49f, 0.45f}, Right}, {{0.3f, 0.55f}, Nothing},
+                                              {{0.55f, 0.68f}, Jump},  {{0.7f, 0.72f}, Nothing}};
     for (const auto& [at, action] : places) {
         EXPECT_EQ(Touching(at), (Actions{action, Nothing})) << at.x << ", " << at.y;
         EXPECT_EQ(Clicking(at), (Actions{action, Nothing})) << at.x << ", " << at.y;
     }
-    for (const auto& [key, action] : {std::pair{Key::Left, Left}, {Key::Right, Right}, {Key::Space, Jump}, {Key::Up, Jump}})
+    for (const auto& [key, action] :
+         {std::pair{Key::Left, Left}, {Key::Right, Right}, {Key::Space, Jump}, {Key::Up, Jump}})
         EXPECT_EQ(Holding(key), (Actions{action, Nothing})) << Input::KeyLabel(key);
 }
 
 TEST_F(Controls, TwoPeopleEachSteerOnlyTheirOwnPlayer) {
     Start(Mode::TwoPlayer);
-    const std::pair<Vec2, Actions> places[] = {
-        {{0.1f, 0.8f}, {Left, Nothing}}, {{0.1f, 0.7f}, {Right, Nothing}}, {{0.1f, 0.2f}, {Jump, Nothing}},
-        {{0.9f, 0.2f}, {Nothing, Left}}, {{0.9f, 0.3f}, {Nothing, Right}}, {{0.9f, 0.8f}, {Nothing, Jump}}};
+    const std::pair<Vec2, Actions> places[] = {{{0.1f, 0.8f}, {Left, Nothing}},  {{0.1f, 0.7f}, {Right, Nothing}},
+                                               {{0.1f, 0.2f}, {Jump, Nothing}},  {{0.9f, 0.2f}, {Nothing, Left}},
+                                               {{0.9f, 0.3f}, {Nothing, Right}}, {{0.9f, 0.8f}, {Nothing, Jump}}};
     for (const auto& [at, actions] : places) EXPECT_EQ(Touching(at), actions) << at.x << ", " << at.y;
 
     const std::pair<Key, Actions> keys[] = {{Key::A, {Left, Nothing}},      {Key::D, {Right, Nothing}},
