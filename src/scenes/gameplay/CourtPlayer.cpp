@@ -34,9 +34,7 @@ constexpr float kShadowFlatness = 0.24f;
 constexpr float kShadowShrink = 0.07f;
 constexpr float kPlayerShadowWidth = 1.5f;
 
-/// The two bars lie at different depths under the feet, so that neither hides the other.
-constexpr float kUserBarDepth = 0.42f;
-constexpr float kOpponentBarDepth = 0.78f;
+constexpr Vec2 kBarPlace{0, 3.55f};
 constexpr Vec2 kBarSize{1.5f, 0.27f};
 constexpr float kBarBorder = 0.05f;
 constexpr Color kBarFrame = Color::Hex(0x101a3c);
@@ -44,28 +42,19 @@ constexpr Color kBarFull = Color::Hex(0x4fe05a);
 constexpr Color kBarMedium = Color::Hex(0xffc928);
 constexpr Color kBarLow = Color::Hex(0xff4438);
 
-constexpr Vec2 kWarningPlace{0, 3.65f};
+constexpr Vec2 kWarningPlace{0, 4.15f};
 constexpr float kWarningHeight = 0.75f;
 
-/// A box with round ends that lies on the floor, under the figures.
+/// A box with round ends, drawn behind the figures and the ball.
 Box& AddPill(Object& parent, std::string name, Vec2 size, Color color) {
     auto& pill = parent.AddChild(std::move(name)).Sized(size).Add<Box>(color, size.y / 2);
     pill.blocksPointer = false;
     return pill;
 }
 
-/// An object that stays `depth` below the floor line, under `caster`.
-Shadow& AddFloorFollower(Object& parent, std::string name, Object& caster, float depth) {
-    Object& follower = parent.AddChild(std::move(name));
-    follower.SetPosition({caster.Position().x, kFloorY - depth});
-    auto& shadow = follower.Add<Shadow>();
-    shadow.parentTrans = caster;
-    return shadow;
-}
-
-SprintBar& AddSprintBar(Object& player, GameController& game, bool isPlayer2) {
-    Object& root =
-        AddFloorFollower(player, "SprintBar", player, isPlayer2 ? kOpponentBarDepth : kUserBarDepth).object();
+SprintBar& AddSprintBar(Object& stature, GameController& game, bool isPlayer2) {
+    Object& root = stature.AddChild("SprintBar").At(kBarPlace);
+    root.Add<SortingGroup>().sortingOrder = isPlayer2 ? 1 : 2;
     Box& glow = AddPill(root, "Glow", kBarSize + 0.2f, kBarFull.WithAlpha(0.85f));
     glow.softness = 0.16f;
     glow.object().SetActive(false);
@@ -139,7 +128,9 @@ PlayerVisual& AddFigure(PlayerController& player) {
 }  // namespace
 
 Shadow& AddFloorShadow(Object& parent, Object& caster, float width) {
-    Shadow& shadow = AddFloorFollower(parent, "Shadow", caster, 0);
+    auto& shadow = parent.AddChild("Shadow").Add<Shadow>();
+    shadow.object().SetPosition({caster.Position().x, kFloorY});
+    shadow.parentTrans = caster;
     shadow.adjustSizeByY = true;
     shadow.adjustSizeByMult = kShadowShrink;
     Box& disc = AddPill(shadow.object(), "Disc", Vec2(width), kShadowColor);
@@ -162,9 +153,9 @@ CourtPlayer BuildCourtPlayer(GameController& game, bool isPlayer2) {
     root.Add<Collider>(Shape::Rectangle(kBody));
 
     AddFloorShadow(root, root, kPlayerShadowWidth);
-    player.sprintBar = AddSprintBar(root, game, isPlayer2);
     player.stature = root.AddChild("Stature").At(kFeet);
     player.reach = player.stature->AddChild("Reach");
+    player.sprintBar = AddSprintBar(*player.stature, game, isPlayer2);
     AddCatchers(player);
     AddHands(player, game.ballTemplate);
     return {player, AddFigure(player), AddHydrationWarning(*player.stature)};
