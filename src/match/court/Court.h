@@ -49,9 +49,9 @@ inline constexpr float kFloorFriction = 0.4f;
 
 // A player. Points of the body are measured from the feet, at size 1, facing right.
 inline constexpr Vec2 kPlayerStart{1.5f, -1.77f};
-inline constexpr Vec2 kShootingPoint{0.3f, 2.8f};
+inline constexpr Vec2 kShootingPoint{0.5f, 2.85f};
 inline constexpr Vec2 kFrontToe{0.4f, 0};
-inline constexpr Vec2 kRaisedHands{0.3f, 3.6f};
+inline constexpr Vec2 kRaisedHands{0.45f, 3.3f};
 inline constexpr Bounds kLowCatcher{{-0.45f, 0}, {0.45f, 0.8f}};
 inline constexpr Bounds kMiddleCatcher{{-0.4f, 0.8f}, {0.4f, 2.5f}};
 inline constexpr Bounds kHighCatcher{{-0.4f, 2.5f}, {0.4f, 3.5f}};
