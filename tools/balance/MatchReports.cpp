@@ -73,6 +73,8 @@ Match Play(int tournament, int round, std::uint64_t seed) {
 
     Match match;
     LaunchMatch(driver, tournament, round);
+    // The results are not looked at, so an empty scene takes their place.
+    Scene::Register("GameResults", [] {});
     try {
         Autoplay(driver, kLongestAutoplay, [&](const GameController& game) { match.Watch(game); });
     } catch (const PlayFailure& failure) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "driver/Autoplay.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
 #include "platform/scene/Scene.h"
@@ -146,6 +147,7 @@ const Choices<Command> kCommands{
     {"touch", Touch},
     {"key", UseKey},
     {"type", [](Driver& driver, Line& line) { driver.Type(line.Word()); }},
+    {"autoplay", [](Driver& driver, Line& line) { Autoplay(driver, line.NumberOr(kLongestAutoplay)); }},
     {"monkey", [](Driver& driver, Line& line) { RunMonkey(driver, line.Integer()); }},
     {"expect", Expect},
     {"print", Print},
