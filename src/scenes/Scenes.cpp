@@ -8,6 +8,7 @@
 namespace dunkora {
 
 void RegisterScenes() {
+    Scene::Register("GamePlay", BuildGamePlayScene);
     Scene::Register("Startup", BuildStartupScene);
     Scene::Register("FirstLaunchIntro", BuildIntroScene);
     Scene::Register("MainUI", BuildMainMenuScene);
