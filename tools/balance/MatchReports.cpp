@@ -69,7 +69,8 @@ Match Play(int tournament, int round, std::uint64_t seed) {
     Driver driver({.engine = {.seed = seed}, .offline = true});
     driver.Open();
     Stats::SetNumWins(tournament * kRounds + round - 1);
-    if (tournament > 0) PlayerPrefsHelper::SetInt(fmt::format("{}0", Tournament::TOURNAMENT_COMPLETED_KEY), 1, kLocalOnly);
+    if (tournament > 0)
+        PlayerPrefsHelper::SetInt(fmt::format("{}0", Tournament::TOURNAMENT_COMPLETED_KEY), 1, kLocalOnly);
 
     Match match;
     LaunchMatch(driver, tournament, round);

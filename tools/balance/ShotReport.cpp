@@ -48,8 +48,7 @@ constexpr Range kAnyRate{0, 100};
 
 class ShotReport {
 public:
-    ShotReport(Driver& driver, int shots)
-        : game_(LaunchMatch(driver, 0, 1)), drill_(driver, game_), shots_(shots) {}
+    ShotReport(Driver& driver, int shots) : game_(LaunchMatch(driver, 0, 1)), drill_(driver, game_), shots_(shots) {}
 
     bool Print() {
         fmt::print("{:<34}{:>7}{:>12}{:>11}   band\n", "shot", "made %", "off rim %", "uncounted");

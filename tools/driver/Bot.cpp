@@ -173,7 +173,8 @@ Intent Bot::Chase(const Ball& ball) const {
     const bool shotInFlight = !ball.isTipoff && !ball.wasBlocked && ball.numRimHits == 0 &&
                               ball.secondsAlive < kShotFlight && !me_->gameController->inTutorial;
     // Most misses come off the front of the rim.
-    const float x = shotInFlight ? std::clamp(CatchX(ball), -court::kShootTarget.x, court::kShootTarget.x) : CatchX(ball);
+    const float x =
+        shotInFlight ? std::clamp(CatchX(ball), -court::kShootTarget.x, court::kShootTarget.x) : CatchX(ball);
     return {.move = Toward(x, 0.4f), .jump = !shotInFlight && ShouldJumpFor(ball) && Press()};
 }
 

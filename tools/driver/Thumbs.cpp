@@ -17,8 +17,7 @@ constexpr float kFromNearEdge = 0.13f;
 
 }  // namespace
 
-Thumbs::Thumbs(Seat seat)
-    : seat_(seat), mover_{kFirstFinger + 2 * static_cast<int>(seat)}, jumper_{mover_.id + 1} {}
+Thumbs::Thumbs(Seat seat) : seat_(seat), mover_{kFirstFinger + 2 * static_cast<int>(seat)}, jumper_{mover_.id + 1} {}
 
 void Thumbs::Play(Intent intent) {
     mover_.Put(intent.move != 0 ? std::optional(Place(intent.move < 0 ? kLeftKey : kRightKey)) : std::nullopt);

@@ -1,6 +1,5 @@
-#include "match/opponent/ComputerAI.h"
-
 #include "match/hud/GameScore.h"
+#include "match/opponent/ComputerAI.h"
 #include "support/DrillTest.h"
 
 namespace dunkora {

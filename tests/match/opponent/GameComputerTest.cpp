@@ -1,7 +1,6 @@
-#include "match/opponent/GameComputer.h"
-
 #include "driver/Autoplay.h"
 #include "match/flow/GameController.h"
+#include "match/opponent/GameComputer.h"
 #include "roster/model/Players.h"
 #include "support/GameTest.h"
 

@@ -13,7 +13,8 @@ TEST_F(BallCatcherTest, OnlyAFreshPlayerRobsOnlyATiredHolderWhoHasHadTime) {
         bool thiefTired;
         double held;
         bool stolen;
-    } cases[] = {{false, false, 2.5, false}, {true, true, 2.5, false}, {true, false, 0.5, false}, {true, false, 2.5, true}};
+    } cases[] = {
+        {false, false, 2.5, false}, {true, true, 2.5, false}, {true, false, 0.5, false}, {true, false, 2.5, true}};
 
     for (const auto& c : cases) {
         drill->Stage(*computer, 8, 5);

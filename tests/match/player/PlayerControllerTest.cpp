@@ -1,5 +1,4 @@
 #include "match/player/PlayerController.h"
-
 #include "match/player/Shooter.h"
 #include "support/DrillTest.h"
 

@@ -1,8 +1,7 @@
-#include "match/player/ShotFlight.h"
-
 #include <gtest/gtest.h>
 
 #include "match/court/Court.h"
+#include "match/player/ShotFlight.h"
 
 namespace dunkora {
 namespace {
@@ -39,8 +38,8 @@ TEST(ShotFlight, LayupsHeadForTheRingFromEitherSide) {
         shot::Layup layup;
         Vec2 velocity;
     } cases[] = {
-        {{{1.2f, -1}, 0}, {-1.7f, 12}},  {{{0.95f, -1}, 0}, {-1.1f, 12}},  {{{0, 0}, 0}, {0.5f, 10.2f}},
-        {{{-1, 0.5f}, 4}, {3, 8.4f}},    {{{-1.8f, -1}, 0.5f}, {1.25f, 12}}, {{{-1.8f, -1}, -1}, {2.5f, 12.6f}},
+        {{{1.2f, -1}, 0}, {-1.7f, 12}}, {{{0.95f, -1}, 0}, {-1.1f, 12}},    {{{0, 0}, 0}, {0.5f, 10.2f}},
+        {{{-1, 0.5f}, 4}, {3, 8.4f}},   {{{-1.8f, -1}, 0.5f}, {1.25f, 12}}, {{{-1.8f, -1}, -1}, {2.5f, 12.6f}},
     };
     for (const auto& [layup, velocity] : cases)
         EXPECT_LT(glm::distance(shot::LayupVelocity(layup), velocity), 1e-4) << "from " << layup.offset.x;
