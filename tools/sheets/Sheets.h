@@ -10,5 +10,7 @@ void DrawLookSheets(Studio& studio);
 void DrawItemSheets(Studio& studio);
 /// Each of the figure's clips as a strip.
 void DrawAnimationSheets(Studio& studio);
+/// Every arena skin, and the decorations of each holiday.
+void DrawArenaSheets(Studio& studio);
 
 }  // namespace dunkora

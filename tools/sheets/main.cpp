@@ -17,6 +17,7 @@ using namespace dunkora;
 
 const std::map<std::string, void (*)(Studio&)> kSheets{
     {"animations", DrawAnimationSheets},
+    {"arenas", DrawArenaSheets},
     {"items", DrawItemSheets},
     {"looks", DrawLookSheets},
 };
