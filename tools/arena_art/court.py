@@ -8,7 +8,7 @@ from drawing import PICTURES, SPAN, WHITE, Ink, arc, mirrored, mix, picture, sta
 
 court = picture("court", decimals=1)
 
-FLOOR_Y, BACK_EDGE_Y, FRONT_Y, BOTTOM_Y = -310, -140, -530, -1300
+FLOOR_Y, BACK_EDGE_Y, FRONT_Y, BOTTOM_Y = -310, -140, -610, -1400
 HOOP_X, BASELINE_X, FREE_THROW_X = 615, 840, 470
 THREE_POINT_X = HOOP_X - 940
 CIRCLE = (125, 0.36)

@@ -30,7 +30,7 @@ constexpr float kDriftSeconds = 600;
 constexpr Vec2 kSignFaceCentre{0, 330};
 constexpr Vec2 kSignFaceSize{490, 84};
 constexpr float kSignTextSize = 66;
-constexpr Color kSignTextColor = Color::Hex(0xfff4d6);
+constexpr Color kSignTextColor = Color::Hex(0xfff4d6, 0.8f);
 
 struct Decoration {
     HolidayType holiday;
