@@ -46,9 +46,9 @@ def zindle():
                  tilted(-8, tube(letter, WHITE, 12))) + flat(twinkle(108, 20, 16), GOLD_LIGHT)
 
 
-def faceted_star(colour, dark, light):
-    facets = "".join(polygon([(64, 68), polar(64, 68, 58, a), polar(64, 68, 31, a + 36)]) for a in range(0, 360, 72))
-    return shape(star(64, 68, 58, 31), colour, flat(facets, dark, 0.6), line("M52 46L61 28", light, 4))
+def faceted_star(colour, dark, light, waist=31):
+    facets = "".join(polygon([(64, 68), polar(64, 68, 58, a), polar(64, 68, waist, a + 36)]) for a in range(0, 360, 72))
+    return shape(star(64, 68, 58, waist), colour, flat(facets, dark, 0.6), line(f"M{83 - waist} 45L61 27", light, 4))
 
 
 def trophy(colour=GOLD, dark=GOLD_DARK, light=GOLD_LIGHT):
@@ -222,7 +222,7 @@ PICTURES = {
     "cash": cash(),
     "gold": gold(),
     "zindle": zindle(),
-    "xp": faceted_star(BLUE, BLUE_DARK, BLUE_LIGHT),
+    "xp": faceted_star(BLUE, BLUE_DARK, BLUE_LIGHT, waist=39),
     "star": faceted_star(GOLD, GOLD_DARK, GOLD_LIGHT),
     "star_empty": faceted_star(SLATE, "#36436e", STEEL),
     "trophy": trophy(),

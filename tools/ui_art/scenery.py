@@ -70,8 +70,10 @@ def coach():
 
 
 def sunburst():
-    fade = radial_gradient("fade", 256, 256, 252, (0, WHITE, 1), (45, WHITE, 0.55), (100, WHITE, 0))
-    return document(512, 512, [fade, flat(rays(256, 256, 254, 14), "url(#fade)")])
+    fade = radial_gradient("fade", 256, 256, 252, (0, WHITE, 1), (45, WHITE, 0.45), (100, WHITE, 0))
+    core = radial_gradient("core", 256, 256, 190, (0, WHITE, 0.8), (100, WHITE, 0))
+    return document(512, 512, [fade, core, flat(oval(256, 256, 190), "url(#core)"),
+                               flat(rays(256, 256, 254, 14), "url(#fade)")])
 
 
 def glow():

@@ -92,11 +92,13 @@ Raster RasteriseSprite(const Sprite::Source& sprite, float scale) {
 
 Raster RasteriseText(const std::string& line, Font font, float scale, float outline) {
     const int grown = outline > 0 ? std::max(RoundHalfEven(outline * scale), 1) : 0;
+    // Asked without the outline, which the library would count into the ascent twice.
+    const int ascent = TTF_FontAscent(PerLaunch<Typefaces>().ForDrawing(font, scale, 0));
     TTF_Font* face = PerLaunch<Typefaces>().ForDrawing(font, scale, grown);
     const Surface surface(TTF_RenderUTF8_Blended(face, line.c_str(), {255, 255, 255, 255}));
     if (!surface) return {};
     const SDL_Rect part = InkedPart(*surface);
-    Raster raster{Cut(*surface, part), AreaOf(part, Vec2(grown, TTF_FontAscent(face) + grown), scale)};
+    Raster raster{Cut(*surface, part), AreaOf(part, Vec2(grown, ascent + grown), scale)};
     for (std::size_t i = 0; i < raster.pixels.rgba.size(); i += 4) std::memset(&raster.pixels.rgba[i], 255, 3);
     return raster;
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kLip = 8;
 constexpr float kIconSize = 52;
-constexpr float kSidePadding = 16;
+constexpr float kSidePadding = 18;
 constexpr float kDisabledAlpha = 0.6f;
 constexpr TextStyle kButtonText{Font::Italic, 33, kWhite, 3};
 

@@ -50,7 +50,7 @@ DialogWidget Dialog(Object& parent, std::string name, const Words& title, Vec2 s
     auto overlay = Overlay(parent, std::move(name));
     auto panel = Panel(overlay.content).Sized(size).At({0, -kGap});
     Object& body = panel.object().AddChild("Body").Stretched({kMargin, kTitleRoom, kMargin, kFootMargin});
-    return {{overlay, *overlay}, panel, *Banner(panel, title, std::min(size.x - 160, 560.f)), body};
+    return {{overlay, *overlay}, panel, *Banner(panel, title, std::min(size.x - 220, 520.f)), body};
 }
 
 DialogWidget DialogWidget::WithCloseButton(Action action) const {
@@ -70,10 +70,11 @@ CoachWidget Coach(Object& parent, const Words& heading, const Words& body) {
     auto portrait = Picture(root, "ui/coach", {360, 420}).Anchored(Anchor::BottomLeft, {0, -10});
 
     Object& bubble = root.AddChild("Bubble").Stretched({360, 10, 0, 96});
-    bubble.Add<Box>(kWhite, 32);
+    bubble.AddChild("Shadow").Stretched({0, 10, 0, -10}).Add<Box>(kInk.WithAlpha(0.5f), 32).softness = 16;
+    Group(bubble, "Paper").Add<Box>(kWhite, 32);
     Picture(bubble, "ui/bubble_tail", {72, 72}).Anchored(Anchor::Left, {-58, -kGap});
-    auto title = Label(bubble, heading, {Font::Title, 40, kOrange}).Docked(Edge::Top, 56, {32, 20, 32, 0});
-    auto speech = Label(bubble, body, {Font::Bold, 28, kNavy}).Stretched({36, 80, 36, 56}).Wrapped();
+    auto title = Label(bubble, heading, {Font::Title, 46, kOrange}).Docked(Edge::Top, 56, {32, 20, 32, 0});
+    auto speech = Label(bubble, body, {Font::Bold, 30, kNavy}).Stretched({36, 80, 36, 64}).Wrapped();
     auto buttons = Row(bubble, kMargin).WithHeight(kButtonSize.y).CentredOn(Anchor::Bottom);
     return {{root, *portrait}, bubble, *title, *speech, buttons};
 }

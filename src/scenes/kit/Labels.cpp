@@ -1,5 +1,6 @@
 #include "scenes/kit/Labels.h"
 
+#include "platform/render/Painter.h"
 #include "scenes/kit/Surfaces.h"
 
 namespace dunkora::kit {
@@ -7,6 +8,29 @@ namespace {
 
 constexpr float kLineHeight = 1.25f;
 constexpr float kTagHeight = 34;
+
+/// The swallow-tailed ends of a banner, tucked behind its plate. They keep it from looking like a button.
+class RibbonTails final : public Drawable {
+public:
+    void Draw(Painter& painter, const Bounds& rect) const override {
+        constexpr float kReach = 40, kNotch = 18, kDrop = 12, kOutline = 6;
+        const Color shade = object().Get<Plate>()->color * Color{0.55f, 0.62f, 0.74f, 1};
+        const float top = rect.max.y - kDrop - kOutline, bottom = rect.min.y - kDrop + kOutline;
+        for (const float side : {-1.f, 1.f}) {
+            const float edge = side < 0 ? rect.min.x : rect.max.x;
+            const float root = edge - side * kNotch, tip = edge + side * kReach;
+            const Vec2 notch{tip - side * kNotch, (top + bottom) / 2};
+            const Vec2 border[] = {{root, top}, {tip, top}, notch, {tip, bottom}, {root, bottom}, {root, top}};
+            const Vec2 middle[] = {{root, top}, {notch.x, top}, {notch.x, bottom}, {root, bottom}};
+            painter.StrokePath(border, kOutline, kInk);
+            painter.FillConvex(middle, shade);
+            for (const float y : {top, bottom}) {
+                const Vec2 point[] = {{root, y}, {tip, y}, notch};
+                painter.FillConvex(point, shade);
+            }
+        }
+    }
+};
 
 Color AmountColor(std::string_view icon) {
     if (icon == "cash") return kCashText;
@@ -67,9 +91,10 @@ LabelWidget Paragraph(Object& parent, const Words& words, float width, const Tex
 }
 
 LabelWidget Banner(Object& parent, const Words& words, float width, Color color) {
-    auto plate = Card(parent, "Banner", color).Sized({width, 72}).CentredOn(Anchor::Top, {0, -4});
-    plate->glossy = true;
-    return {plate, *Label(plate, words, kHeading).Stretched({kMargin, 4, kMargin, 10})};
+    Object& root = parent.AddChild("Banner").Sized({width, 64}).Anchored(Anchor::Top).Pivoted(Anchor::Centre);
+    root.Add<RibbonTails>();
+    root.Add<Plate>(color, 8, 0);
+    return {root, *Label(root, words, kHeading).Stretched({kMargin, 4, kMargin, 6})};
 }
 
 LabelWidget Tag(Object& parent, const Words& words, Color color) {

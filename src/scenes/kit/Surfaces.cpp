@@ -78,7 +78,8 @@ Widget<Image> Glow(Object& parent, float size, Color color) {
 
 Widget<Image> Sunburst(Object& parent, float size, Color color) {
     auto rays = Picture(parent, "ui/sunburst", {size, size}).Named("Sunburst");
-    rays->color = color;
+    // Thin yellow over navy looks olive; a paler tint reads as light.
+    rays->color = color.Mixed(kWhite.WithAlpha(color.a), 0.45f);
     Tween::Rotate(rays, -360, kSunburstTurnSeconds).Loop().Unscaled();
     return rays;
 }

@@ -10,14 +10,15 @@
 namespace dunkora {
 namespace {
 
-constexpr float kPanelHeight = 520;
-constexpr Vec2 kEntrySize{308, 74};
+constexpr float kPanelHeight = 476;
+constexpr Vec2 kEntrySize{308, 96};
+constexpr Vec2 kLinkSize{260, 64};
 constexpr Insets kPanelInsets{kit::kMargin, 56, kit::kMargin, kit::kMargin};
 
 void BuildSoundPanel(Object& row) {
     auto panel = kit::Panel(row).Sized({516, kPanelHeight});
     kit::Banner(panel, Term{"SOUND"}, 300);
-    auto column = kit::Column(panel, kit::kMargin).Stretched(kPanelInsets).Padded({0, 8, 0, 0}).Aligned(Anchor::Top);
+    auto column = kit::Column(panel).Stretched(kPanelInsets).Aligned(Anchor::Top);
     auto master = BuildSoundSwitch(column, SoundSwitch::Master);
     master->isSettingsScreen = true;
     master->musicButton = BuildSoundSwitch(column, SoundSwitch::Music);
@@ -31,17 +32,18 @@ kit::ButtonWidget Entry(Object& grid, const char* term, const char* icon, kit::A
 
 /// An entry that is run by a component of its own.
 template <class T>
-T& EntryOf(Object& grid, const char* term, const char* icon) {
-    auto button = Entry(grid, term, icon);
+T& EntryOf(Object& parent, const char* term, const char* icon, Vec2 size = kEntrySize) {
+    auto button = Entry(parent, term, icon).Sized(size);
     T& component = button.Add<T>();
     button->onClick = Bind(component, &T::OnClick);
     return component;
 }
 
-void BuildGamePanel(const MainMenu& menu, Object& row) {
+/// Returns the label for the user's support id.
+Text& BuildGamePanel(const MainMenu& menu, Object& row) {
     auto panel = kit::Panel(row).Sized({692, kPanelHeight});
     kit::Banner(panel, Term{"GAME"}, 300);
-    auto grid = kit::Grid(panel, 2, 12).Named("Entries").Stretched(kPanelInsets).Aligned(Anchor::Top);
+    auto grid = kit::Grid(panel, 2).Named("Entries").Stretched(kPanelInsets).Aligned(Anchor::Top);
     EntryOf<ReplayTutorialButton>(grid, "REPLAY TUTORIAL", "whistle");
     Entry(grid, "MY TEAM", "pencil", menu.GoTo(screenEnum::TeamDetails, backAction::Settings));
     Entry(grid, "STATS", "stats", menu.GoTo(screenEnum::Stats, backAction::Settings));
@@ -49,20 +51,27 @@ void BuildGamePanel(const MainMenu& menu, Object& row) {
     BuildAchievementsButton(grid, kEntrySize);
     BuildSocialLoginButton(grid, kEntrySize);
 
-    EntryOf<EmailButton>(grid, "SUPPORT", "mail").supportIdText =
-        kit::Label(panel, "", kit::kCaption).Docked(Edge::Bottom, 26, Insets::Sides(kit::kMargin, 14));
-    EntryOf<EmailButton>(grid, "SUGGESTIONS", "mail").isSuggestion = true;
-    EntryOf<RateButton>(grid, "RATE THE GAME", "star");
-    auto& storePage = EntryOf<HrefButton>(grid, "STORE PAGE", "share");
+    auto foot = kit::Well(panel, "Foot").Docked(Edge::Bottom, 48, Insets::Sides(30, 36));
+    return *kit::Label(foot, "", kit::kCaption).Stretched(Insets::Sides(kit::kGap, 0));
+}
+
+/// Each of these hides itself while its setting is empty.
+void BuildLinks(Object& parent, Text& supportId) {
+    auto row = kit::Row(parent).Named("Links");
+    EntryOf<EmailButton>(row, "SUPPORT", "mail", kLinkSize).supportIdText = supportId;
+    EntryOf<EmailButton>(row, "SUGGESTIONS", "mail", kLinkSize).isSuggestion = true;
+    EntryOf<RateButton>(row, "RATE THE GAME", "star", kLinkSize);
+    auto& storePage = EntryOf<HrefButton>(row, "STORE PAGE", "share", kLinkSize);
     storePage.googlePlayHref = storePage.amazHref = Use<Settings>().Text(Settings::kRatingUrl);
 }
 
 }  // namespace
 
 void BuildSettingsPage(MainMenu& menu) {
-    auto row = kit::Row(menu.Page(screenEnum::Settings, "SETTINGS"), kit::kMargin).At({0, -kit::kGap});
-    BuildSoundPanel(row);
-    BuildGamePanel(menu, row);
+    auto column = kit::Column(menu.Page(screenEnum::Settings, "SETTINGS")).At({0, -kit::kGap});
+    auto panels = kit::Row(column, kit::kMargin);
+    BuildSoundPanel(panels);
+    BuildLinks(column, BuildGamePanel(menu, panels));
 }
 
 }  // namespace dunkora

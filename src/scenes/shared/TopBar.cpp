@@ -44,7 +44,7 @@ TopBar BuildTopBar(Object& canvas) {
 
     auto right = kit::Row(root).WithHeight(kItemHeight).Anchored(Anchor::Right, {-kit::kGap, 3});
     const Balance cash = BuildBalance(right, "cash", kit::kCashText, 184, kit::kGapSmall);
-    const Balance gold = BuildBalance(right, "gold", kit::kGold, 196, 56);
+    const Balance gold = BuildBalance(right, "gold", kit::kGold, 200, 62);
     nav.cashIcon = cash.icon;
     nav.cashNum = cash.number;
     nav.goldIcon = gold.icon;

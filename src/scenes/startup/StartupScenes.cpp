@@ -21,7 +21,7 @@ void PopIn(Object& object, float delay) {
 
 Object& BuildLogo(Object& parent, float width) {
     Object& root = parent.AddChild("Logo");
-    kit::Sunburst(root, width * 1.15f, kit::kBlue.WithAlpha(0.55f));
+    kit::Sunburst(root, width * 1.15f, kit::kBlue.WithAlpha(0.45f));
     kit::Picture(root, "ui/logo", {width, width / kLogoAspect});
     return root;
 }
