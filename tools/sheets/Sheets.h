@@ -12,5 +12,7 @@ void DrawItemSheets(Studio& studio);
 void DrawAnimationSheets(Studio& studio);
 /// Every arena skin, and the decorations of each holiday.
 void DrawArenaSheets(Studio& studio);
+/// Every widget of the interface kit.
+void DrawKitSheets(Studio& studio);
 
 }  // namespace dunkora

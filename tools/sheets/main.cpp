@@ -16,9 +16,7 @@ namespace {
 using namespace dunkora;
 
 const std::map<std::string, void (*)(Studio&)> kSheets{
-    {"animations", DrawAnimationSheets},
-    {"arenas", DrawArenaSheets},
-    {"items", DrawItemSheets},
+    {"animations", DrawAnimationSheets}, {"arenas", DrawArenaSheets}, {"items", DrawItemSheets}, {"kit", DrawKitSheets},
     {"looks", DrawLookSheets},
 };
 
