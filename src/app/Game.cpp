@@ -36,8 +36,10 @@ void ProvideMachine(const LaunchOptions& options) {
 void ProvideOnlineServices(const LaunchOptions& options, const std::filesystem::path& data) {
     const Delivery delivery = options.engine.headless ? Delivery::NextFrame : Delivery::WhenReady;
     const auto clock = [] { return Use<Device>().UtcSeconds(); };
+    // The stand-alone board needs an account of its own too, or its balances would be mirrored over the game's.
+    const std::string account = options.app == App::Zindle ? "zindle/" + options.profile : options.profile;
     Provide<Analytics>();
-    Provide<Identity>(Identity::Of(data, options.profile));
+    Provide<Identity>(Identity::Of(data, account));
     Provide<Backend>(options.offline ? nullptr : ChooseTransport(Use<Settings>(), data), clock, delivery);
     Provide<Social, LocalSocial>(data, options.profile, delivery);
 }

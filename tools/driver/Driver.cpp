@@ -80,6 +80,16 @@ void Driver::Close() {
     ThrowEngineErrors();
 }
 
+void Driver::SwitchProfile(std::string name) {
+    Close();
+    options.profile = std::move(name);
+}
+
+void Driver::DeleteProfile() {
+    Close();
+    std::filesystem::remove_all(options.SaveFolder());
+}
+
 Engine& Driver::RunningEngine() {
     if (!started_) throw PlayFailure("the app has not been launched");
     return game_->engine();

@@ -36,6 +36,9 @@ public:
     /// The same, but in place of the start-up scene comes one that holds the persistent objects and what `build` adds.
     void LaunchInto(const std::function<void()>& build = {});
     void Close();
+    /// These two end the app first. A deleted profile is what a reinstall leaves: its account stays on the back-end.
+    void SwitchProfile(std::string name);
+    void DeleteProfile();
     bool IsRunning() const { return started_; }
 
     void Frame();

@@ -140,6 +140,8 @@ void Print(Driver& driver, Line& line) {
 const Choices<Command> kCommands{
     {"set", Set},
     {"launch", [](Driver& driver, Line&) { driver.Launch(); }},
+    {"profile", [](Driver& driver, Line& line) { driver.SwitchProfile(line.Word()); }},
+    {"delete-profile", [](Driver& driver, Line&) { driver.DeleteProfile(); }},
     {"wait", [](Driver& driver, Line& line) { driver.Wait(line.Number()); }},
     {"background", [](Driver& driver, Line& line) { driver.Background(line.Number()); }},
     {"until", Until},

@@ -7,7 +7,8 @@
 namespace dunkora {
 namespace {
 
-constexpr Vec2 kCardSize{520, 124};
+/// Low enough for a fifth row to peep in, which shows that the list scrolls.
+constexpr Vec2 kCardSize{520, 110};
 constexpr float kTextLeft = 116;
 
 AchievementsView::Card BuildCard(Object& grid, const Achievement& achievement) {
@@ -17,12 +18,12 @@ AchievementsView::Card BuildCard(Object& grid, const Achievement& achievement) {
 
     const auto term = "ACHIEVEMENT " + std::string(achievement.id);
     kit::Label(card, Term{term}, kit::kStrong)
-        .Docked(Edge::Top, 34, {kTextLeft, 12, kit::kGap, 0})
+        .Docked(Edge::Top, 34, {kTextLeft, 8, kit::kGap, 0})
         .Aligned(Anchor::Left);
     kit::Label(card, Term{term + " GOAL"}, kit::kCaption)
-        .Docked(Edge::Top, 28, {kTextLeft, 46, kit::kGap, 0})
+        .Docked(Edge::Top, 28, {kTextLeft, 39, kit::kGap, 0})
         .Aligned(Anchor::Left);
-    auto bar = kit::Bar(card, kit::kGreen).Docked(Edge::Bottom, 26, {kTextLeft, 0, kit::kGap, 18});
+    auto bar = kit::Bar(card, kit::kGreen).Docked(Edge::Bottom, 24, {kTextLeft, 0, kit::kGap, 16});
     return {achievement, icon, mark, bar, kit::Label(bar, "", kit::kStrong).WithTextSize(18)};
 }
 

@@ -1,0 +1,85 @@
+#include "platform/services/Backend.h"
+
+#include <future>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/services/Identity.h"
+#include "platform/services/backend/EmbeddedTransport.h"
+#include "driver/TemporaryFolder.h"
+
+namespace dunkora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class BackendTest : public testing::Test {
+protected:
+    Backend Connect() {
+        return {std::make_unique<EmbeddedTransport>(data.Path()), [] { return 1000; }, Delivery::NextFrame};
+    }
+
+    auto Note(std::string what) {
+        return [this, what](const auto&...) { events.push_back(what); };
+    }
+
+    TemporaryFolder data;
+    std::vector<std::string> events;
+    const LoginRequest login{"", "some-device"};
+};
+
+TEST_F(BackendTest, AnswersAndErrorsComeInOrderInTheNextFrame) {
+    Backend backend = Connect();
+    const auto onLogin = [&](const LoginResult&) {
+        events.emplace_back("login");
+        backend.GetTime(Note("time"), Note("unexpected"));
+    };
+    backend.Login(login, onLogin, Note("unexpected"));
+    backend.UpdateDisplayName("Too soon", Note("unexpected"), Note("refused"));
+    EXPECT_FALSE(backend.IsLoggedIn());
+    EXPECT_THAT(events, IsEmpty());
+
+    backend.BeginFrame();
+    EXPECT_TRUE(backend.IsLoggedIn());
+    EXPECT_THAT(events, ElementsAre("login", "refused"));
+    backend.BeginFrame();
+    EXPECT_THAT(events, ElementsAre("login", "refused", "time"));
+}
+
+TEST_F(BackendTest, WritesOfTheLastFrameStillArrive) {
+    {
+        Backend backend = Connect();
+        backend.Login(login, Note("login"), Note("unexpected"));
+        backend.BeginFrame();
+        for (int cash = 1; cash <= 50; ++cash) {
+            backend.UpdateUserData({{"CASH", std::to_string(cash)}}, Note("unexpected"), Note("unexpected"));
+        }
+    }
+    EXPECT_THAT(events, ElementsAre("login"));
+    EXPECT_THAT(EmbeddedTransport(data.Path()).Login({}, login).payload.userData, ElementsAre(Pair("CASH", "50")));
+}
+
+TEST_F(BackendTest, ARealFrameDoesNotWaitForSlowWork) {
+    std::promise<void> release;
+    CallQueue calls(Delivery::WhenReady);
+    calls.Post([released = release.get_future().share()] { released.wait(); }, Note("done"));
+    calls.Deliver();
+    EXPECT_THAT(events, IsEmpty());
+
+    release.set_value();
+    ASSERT_TRUE(calls.WaitUntilIdle(std::chrono::minutes(1)));
+    calls.Deliver();
+    EXPECT_THAT(events, ElementsAre("done"));
+}
+
+TEST(IdentityTest, TheDeviceIdIsStableForAProfileAndDiffersBetweenProfiles) {
+    const TemporaryFolder data;
+    EXPECT_EQ(Identity::Of(data.Path(), "ann").deviceId, Identity::Of(data.Path(), "ann").deviceId);
+    EXPECT_NE(Identity::Of(data.Path(), "ann").deviceId, Identity::Of(data.Path(), "bob").deviceId);
+}
+
+}  // namespace
+}  // namespace dunkora
