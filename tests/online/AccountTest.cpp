@@ -82,8 +82,9 @@ TEST_F(AccountTest, TitleDataOverridesPreferencesButNonsenseCostsNothing) {
     LogIn();
 
     const std::pair<const char*, PreferenceValue> expected[] = {
-        {"ADS_OFF", "0"}, {"GOLD_VID", -5}, {"A", 1},    {"EMPTY", ""}, {"K", "a=b"},
-        {" SPACE", "0"},  {"CASH", 500},    {"GOLD", 9}, {"QUEUE", std::vector{1, 2}},
+        {"ADS_OFF", "0"}, {"GOLD_VID", -5}, {"A", 1},
+        {"EMPTY", ""},    {"K", "a=b"},     {" SPACE", "0"},
+        {"CASH", 500},    {"GOLD", 9},      {"QUEUE", std::vector{1, 2}},
     };
     for (const auto& [key, value] : expected) EXPECT_THAT(Prefs().Find(key), testing::Pointee(value)) << key;
     for (const char* key : {"", "x", "none", "VAR_LIST"}) EXPECT_FALSE(Prefs().HasKey(key)) << key;

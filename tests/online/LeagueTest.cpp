@@ -51,7 +51,8 @@ protected:
         std::vector<std::string> rows;
         const std::function<void(const Object&)> collect = [&](const Object& object) {
             if (const auto* row = object.Get<LeaderboardEntry>(); row && object.IsActive()) {
-                rows.push_back(row->rankNum->Shown() + " " + row->displayName->Shown() + " " + row->statAmount->Shown());
+                rows.push_back(row->rankNum->Shown() + " " + row->displayName->Shown() + " " +
+                               row->statAmount->Shown());
             }
             for (const auto& child : object.Children()) collect(*child);
         };

@@ -59,7 +59,8 @@ HostedBackend::HostedBackend(const std::filesystem::path& folder)
 
 LoopbackServer::Reply HostedBackend::Answer(const LoopbackServer::Request& request) {
     try {
-        const Json data = Call(request.path, {request.Header("X-Authorization"), utcSeconds}, Json::parse(request.body));
+        const Json data =
+            Call(request.path, {request.Header("X-Authorization"), utcSeconds}, Json::parse(request.body));
         return {200, Json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump()};
     } catch (const BackendError& error) {
         return {400, Json{{"code", 400}, {"errorCode", error.code}, {"errorMessage", error.what()}}.dump()};

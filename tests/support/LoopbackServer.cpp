@@ -74,8 +74,8 @@ void LoopbackServer::Serve() {
             leftWaiting_.push_back(connection);
             continue;
         }
-        const auto text = fmt::format("HTTP/1.1 {} \r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", reply->status,
-                                      reply->body.size(), reply->body);
+        const auto text = fmt::format("HTTP/1.1 {} \r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                      reply->status, reply->body.size(), reply->body);
         send(connection, text.data(), text.size(), MSG_NOSIGNAL);
         close(connection);
     }

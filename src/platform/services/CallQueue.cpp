@@ -34,10 +34,12 @@ void CallQueue::Deliver() {
         fellBehind_ = !WaitUntilIdle(fellBehind_ ? std::chrono::seconds::zero() : kNextFramePatience);
     }
     std::unique_lock lock(mutex_);
-    const int finished = std::exchange(finished_, 0);
+    dueHandlers_ += std::exchange(finished_, 0);
     lock.unlock();
 
-    for (int i = 0; i < finished; ++i) {
+    // Counted off one by one, so that a handler that throws leaves the rest for the next frame.
+    while (dueHandlers_ > 0) {
+        --dueHandlers_;
         const Step handler = std::move(handlers_.front());
         handlers_.pop_front();
         handler();

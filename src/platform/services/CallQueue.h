@@ -37,6 +37,7 @@ private:
     Delivery delivery_;
     bool fellBehind_ = false;
     std::deque<Step> handlers_;
+    int dueHandlers_ = 0;
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -12,7 +12,7 @@ namespace {
 constexpr float kRowHeight = 54;
 constexpr float kRowGap = 6;
 constexpr float kRankWidth = 64;
-constexpr float kScoreWidth = 64;
+constexpr float kScoreWidth = 52;
 constexpr float kSpinSeconds = 1.2f;
 
 LeaderboardEntry& BuildRow(Object& parent, bool marksUser) {

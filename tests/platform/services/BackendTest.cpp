@@ -1,13 +1,12 @@
-#include "platform/services/Backend.h"
-
 #include <future>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "driver/TemporaryFolder.h"
+#include "platform/services/Backend.h"
 #include "platform/services/Identity.h"
 #include "platform/services/backend/EmbeddedTransport.h"
-#include "driver/TemporaryFolder.h"
 
 namespace dunkora {
 namespace {

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "driver/TemporaryFolder.h"
 #include "platform/services/backend/EmbeddedTransport.h"
 #include "platform/services/backend/HttpTransport.h"
 #include "support/HostedBackend.h"
-#include "driver/TemporaryFolder.h"
 
 namespace dunkora {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/services/WordFilter.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/services/WordFilter.h"
 
 namespace dunkora {
 namespace {

@@ -1,11 +1,10 @@
-#include "platform/storage/DataFolder.h"
-
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/Settings.h"
 #include "driver/TemporaryFolder.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
 
 namespace dunkora {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/storage/Preferences.h"
-
 #include <csignal>
 #include <fstream>
 #include <limits>
@@ -8,8 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include "platform/storage/Assets.h"
 #include "driver/TemporaryFolder.h"
+#include "platform/storage/Assets.h"
+#include "platform/storage/Preferences.h"
 
 namespace dunkora {
 namespace {
