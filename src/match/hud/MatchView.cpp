@@ -9,9 +9,10 @@
 namespace dunkora {
 namespace {
 
-// A turned half is much taller than the court needs, so its view and its scoreboard stand higher.
-constexpr Vec2 kTurnedViewCentre{0, 2.2f};
-constexpr float kTurnedScoreboardTop = 9.2f;
+// A turned half is much taller than the court needs. The spare room goes to the controls, as far as there is floor.
+constexpr float kTurnedScoreboardTop = 8.4f;
+constexpr float kRoomAboveScoreboard = 0.5f;
+constexpr float kLowestFloor = -12.5f;
 constexpr float kSuperWideScoreboardLift = 205 * MatchView::kCanvasUnit;
 
 float TopOfView(const Camera& camera) {
@@ -39,12 +40,15 @@ float MatchView::FitSideBySide() {
 }
 
 float MatchView::FitFaceToFace() {
+    const float top = kTurnedScoreboardTop + (TwUtils::IsSuperWideScreenDevice() ? kSuperWideScoreboardLift : 0);
+    const float viewHeight = court::kCameraWidth * Screen::Aspect() / 2;
+    const float bottom = std::max(top + kRoomAboveScoreboard - viewHeight, kLowestFloor);
     for (const int player : {0, 1}) {
         halfCameras[player]->orthographicSize = court::kCameraWidth / 2;
-        halfCameras[player]->object().SetPosition(kTurnedViewCentre);
+        halfCameras[player]->object().SetPosition({0, bottom + viewHeight / 2});
         halfCameras[player]->object().SetRotation(-SeatAngle(player));
     }
-    return kTurnedScoreboardTop + (TwUtils::IsSuperWideScreenDevice() ? kSuperWideScoreboardLift : 0);
+    return top;
 }
 
 void TurnedSeat::OnScreenResized() {

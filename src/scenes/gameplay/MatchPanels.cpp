@@ -54,20 +54,20 @@ kit::LabelWidget Ribbon(Object& parent, const kit::Words& words, Color color, fl
 kit::Widget<Box> HydrationGauge(Object& parent, Vec2 size) {
     Object& root = parent.AddChild("Hydration").Sized(size);
     Object& track = root.AddChild("Track").Stretched({size.y / 2, 0, 0, 0});
-    auto& frame = track.Add<Box>(kit::kMuted, size.y / 2);
-    frame.borderWidth = 3;
-    frame.borderColor = kit::kInk;
+    auto& frame = track.Add<Box>(kit::kInk, size.y / 2);
+    frame.borderWidth = 2;
+    frame.borderColor = kit::kMuted;
 
     Object& fill = track.AddChild("Fill").Pivoted(Anchor::Left).Stretched({size.y * 0.7f, 5, 6, 5});
     auto& water = fill.Add<Box>(kit::kBlue, size.y / 2);
-    auto& sheen = fill.AddChild("Sheen").Stretched().Add<Box>(Color::Hex(0xb8f0ff, 0.65f), size.y / 2);
-    sheen.bottomColor = Color::Hex(0x60d0ff, 0.15f);
+    auto& sheen = fill.AddChild("Sheen").Stretched().Add<Box>(kWhite.WithAlpha(0.6f), size.y / 2);
+    sheen.bottomColor = kWhite.WithAlpha(0.08f);
     kit::Icon(root, "water", size.y * 1.6f).CentredOn(Anchor::Left, {size.y / 2, 2});
     return {root, water};
 }
 
 Object& PointerAt(Object& target) {
-    auto arrow = kit::Icon(target, "hint_arrow", 84).Named("HintArrow").CentredOn(Anchor::TopLeft, {-14, 14}).Hidden();
+    auto arrow = kit::Icon(target, "hint_arrow", 84).Named("HintArrow").CentredOn(Anchor::Left, {-26, 14}).Hidden();
     arrow.object().SetLocalRotation(45);
     arrow.Add<HintArrow>();
     return arrow;

@@ -10,13 +10,14 @@ namespace {
 
 // In the world.
 constexpr Vec2 kStartMsgPosition{0, 3.2f};
-constexpr float kReleaseLabelHeight = 3.9f;
+constexpr float kReleaseLabelHeight = 2.4f;
 constexpr float kDriftAlone = 0.35f;
 constexpr float kDriftWithTwo = 0.5f;
 
 // On the canvas.
 constexpr float kHintHeight = 80;
 constexpr float kVerdictHeight = 130;
+constexpr float kTurnedVerdictHeight = 40;
 
 void BuildStartMsg(GameController& game) {
     Object& pop = WorldPanel("StartMsg", kStartMsgPosition, SortingLayer::Overlay).AddChild("Pop");
@@ -41,8 +42,8 @@ GameController::ReleaseLabels BuildReleaseLabels(Vec2 drift) {
             .late = BuildReleaseLabel("LATE RELEASE", kit::kWarningText, drift)};
 }
 
-Object& Victory(Object& parent, float width) {
-    Object& root = parent.AddChild("YouWon").At({0, kVerdictHeight});
+Object& Victory(Object& parent, float width, float height) {
+    Object& root = parent.AddChild("YouWon").At({0, height});
     kit::Sunburst(root, width);
     Ribbon(root, Term{"YOU WON!"}, kit::kOrange, width);
     PopsIn(root);
@@ -50,11 +51,13 @@ Object& Victory(Object& parent, float width) {
     return root;
 }
 
-WinnerMsg& BuildWinnerMsg(Object& seat) {
+WinnerMsg& BuildWinnerMsg(Object& canvas, Seating seating, int player) {
     constexpr float kWidth = 480;
+    const float height = seating == Seating::FaceToFace ? kTurnedVerdictHeight : kVerdictHeight;
+    Object& seat = Seat(canvas, seating, player);
     auto& msg = seat.Add<WinnerMsg>();
-    msg.wonBanner = Victory(seat, kWidth);
-    msg.lostBanner = Ribbon(seat, Term{"YOU LOST"}, kit::kSlate, kWidth).At({0, kVerdictHeight}).Hidden();
+    msg.wonBanner = Victory(seat, kWidth, height);
+    msg.lostBanner = Ribbon(seat, Term{"YOU LOST"}, kit::kSlate, kWidth).At({0, height}).Hidden();
     PopsIn(*msg.lostBanner);
     return msg;
 }
@@ -63,7 +66,7 @@ WinnerMsg& BuildWinnerMsg(Object& seat) {
 GameHintMsg& BuildHintBox(Object& place) {
     Object& box = kit::Group(place, "HintBox");
     box.SetActive(false);
-    auto& back = box.Add<Box>(kit::kWell.WithAlpha(0.94f), 20);
+    auto& back = box.Add<Box>(kit::kWell, 20);
     back.borderWidth = 3;
     back.borderColor = kit::kGold;
     back.blocksPointer = false;
@@ -77,16 +80,15 @@ GameHintMsg& BuildHintBox(Object& place) {
 
 void BuildMessages(Object& canvas, GameController& game, Seating seating) {
     BuildStartMsg(game);
-    game.youWonMsg = Victory(canvas, 540);
+    game.youWonMsg = Victory(canvas, 540, kVerdictHeight);
     if (seating == Seating::Alone) {
         game.releaseLabels[0] = BuildReleaseLabels({0, kDriftAlone});
     } else {
         game.releaseLabels = {BuildReleaseLabels({kDriftWithTwo, 0}), BuildReleaseLabels({-kDriftWithTwo, 0})};
-        for (const int player : {0, 1})
-            game.twoPlayerWinnerMsgs[player] = BuildWinnerMsg(Seat(canvas, seating, player));
+        for (const int player : {0, 1}) game.twoPlayerWinnerMsgs[player] = BuildWinnerMsg(canvas, seating, player);
     }
 
-    Object& top = canvas.AddChild("TopHint").Sized({780, kHintHeight}).Anchored(Anchor::Top, {0, -142});
+    Object& top = canvas.AddChild("TopHint").Sized({740, kHintHeight}).Anchored(Anchor::Top, {0, -142});
     top.Add<SortingGroup>().sortingOrder = kTopHintOrder;
     game.hintMessageTopOfScreen = BuildHintBox(top);
 
