@@ -129,7 +129,8 @@ def ball_fill():
 
 
 def ball_blocked():
-    return Picture().fill(circle(0, 0, 33), "#ffffff", 0.4).fill(circle(0, 0, 27.5), "#ffffff").line(_SEAMS, "#b0b0b8", 2)
+    flash = Picture().fill(circle(0, 0, 33), "#ffffff", 0.4).fill(circle(0, 0, 27.5), "#ffffff")
+    return flash.line(_SEAMS, "#b0b0b8", 2)
 
 
 def card_shorts():

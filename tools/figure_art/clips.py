@@ -86,6 +86,14 @@ def driving(phase):
     return dribbling(pose.but(fists="near"), phase, x=94, top=96)
 
 
+def pushing(phase):
+    return dribbling(shuffling(shielding(phase).but(lean=27, hips=(0, 85)), phase, 1, 11), phase, 86, 82)
+
+
+def retreating(phase):
+    return dribbling(shuffling(shielding(phase).but(lean=8, hips=(-6, 95)), phase, -1), phase, 68)
+
+
 def crossing(legs, phase, front=80, back=-44, top=92):
     """Two quick bounces under the body: to the near hand behind, and out to the far hand again."""
     behind = 1 - abs(1 - phase * 2)
@@ -96,6 +104,10 @@ def crossing(legs, phase, front=80, back=-44, top=92):
                     near_hand=(mix(-20, back - 12, behind), wait - 12 + behind * 18, 20 + behind * 50))
 
 
+def showing_off(phase):
+    return crossing(LOW.but(hips=(2 - wave(phase / 2) * 14, 88), far_foot=(42, ANKLE, 0)), phase)
+
+
 def spinning_on_finger(phase):
     pose = breathing(STAND.but(hips=(-4, 109), lean=-3, nod=-7, near_foot=(-28, ANKLE, 0), near_hand=(-31, 112, 60),
                                far_hand=(86, 174, 178), fists="near", ball=(86, 225)), phase, 2)
@@ -104,21 +116,23 @@ def spinning_on_finger(phase):
 
 def cheering(phase):
     pump = wave(phase)
-    return STAND.but(hips=(0, 102 + abs(pump) * 7), lean=-4, nod=-10 + pump * 3, shrug=4, near_elbow=-1, fists="near far",
-                     near_foot=(-28, ANKLE, 0), far_foot=(26, ANKLE, 0), near_hand=(-82, 212 + pump * 20),
-                     far_hand=(78, 212 - pump * 20))
+    return STAND.but(hips=(0, 102 + abs(pump) * 7), lean=-4, nod=-10 + pump * 3, shrug=4, near_elbow=-1,
+                     fists="near far", near_foot=(-28, ANKLE, 0), far_foot=(26, ANKLE, 0),
+                     near_hand=(-82, 212 + pump * 20), far_hand=(78, 212 - pump * 20))
 
 
 TRIPLE_THREAT = LOW.holding(48, 112)
 PROTECTING = STAND.but(hips=(-4, 101), lean=3, near_foot=(-32, ANKLE, 0), far_foot=(24, ANKLE, 0)).holding(44, 146, 15)
+CLUTCHING = TUCKED.but(lean=10, nod=6, near_foot=(-42, 36, -35), far_foot=(34, 40, -10)).holding(48, 150, 10)
 JAB = LOW.but(hips=(8, 78), lean=27, nod=-2, near_foot=(-40, 22, -18), far_foot=(62, ANKLE, 0))
 SHOT_DIP = SQUAT.but(hips=(-10, 80), lean=17).holding(46, 122, 10)
 SHOT_LOADED = SQUAT.but(hips=(-10, 72), lean=10, nod=-12).holding(64, 182, 55)
 SHOT_SET = STRETCHED.but(lean=-5, shrug=10, ball=(46, 294), spin=80, far_hand=(58, 264, 215), near_hand=(26, 266, 150))
 FOLLOW_THROUGH = SHOT_SET.but(lean=-2, far_hand=(70, 278, 48), near_hand=(-44, 114, 0), far_foot=(24, 30, -30))
 LAYUP_REACH = KNEE_UP.but(shrug=12, ball=(58, 292), spin=70, far_hand=(54, 260, 130), near_hand=(-58, 122))
-DUNK_COCKED = STRETCHED.but(hips=(8, 118), lean=-10, nod=-10, shrug=14, near_foot=(-62, 62, -85), far_foot=(44, 58, -10),
-                            ball=(2, 326), spin=130, far_hand=(28, 304, 195), near_hand=(-84, 150), near_elbow=-1)
+DUNK_COCKED = STRETCHED.but(hips=(8, 118), lean=-10, nod=-10, shrug=14, near_foot=(-62, 62, -85),
+                            far_foot=(44, 58, -10), ball=(2, 326), spin=130, far_hand=(28, 304, 195),
+                            near_hand=(-84, 150), near_elbow=-1)
 HANGING = Pose(hips=(-4, 84), lean=2, nod=-14, shrug=12, near_foot=(-20, 8, -40), far_foot=(12, 20, -30),
                far_hand=(62, 246, 150), near_hand=(-56, 96), fists="near far", ball=(60, 240))
 REACHING = STRETCHED.but(shrug=14, far_hand=(58, 288, 168), near_hand=(-52, 282, 192), ball=(40, 290))
@@ -143,7 +157,8 @@ WITHOUT_BALL = {
                   (0.5, REACHING.but(lean=6, nod=-4, far_hand=(84, 272, 125), near_hand=(-40, 280, 175),
                                      near_foot=(-28, 36, -45)), SMOOTH)),
     "Fall": clip((0, FALLING.but(near_hand=(-72, 130), far_hand=(90, 190))), (0.25, FALLING, OUT)),
-    "Land": clip((0, LANDED.but(hips=(-4, 98), lean=10)), (0.07, LANDED, OUT), (0.24, STAND.but(hips=(0, 106)), SMOOTH)),
+    "Land": clip((0, LANDED.but(hips=(-4, 98), lean=10)), (0.07, LANDED, OUT),
+                 (0.24, STAND.but(hips=(0, 106)), SMOOTH)),
     "Stolen": clip((0, PROTECTING), (0.12, SURPRISED, SNAP), (0.3, SURPRISED.but(lean=-10, nod=10), SMOOTH),
                    (0.5, LANDED.but(hips=(-6, 96), nod=14), SMOOTH)),
     "Cheer": cycle(0.7, cheering),
@@ -155,11 +170,12 @@ WITH_BALL = {
     "TripleThreat": cycle(1.1, lambda p: breathing(LOW.holding(48 + wave(p) * 4, 112), p), 12),
     "Protect": cycle(1.4, lambda p: breathing(PROTECTING, p, 2), 12),
     "Jab": clip((0, TRIPLE_THREAT), (0.1, LOW.but(hips=(-12, 88), lean=8, far_foot=(34, 36, 10)).holding(22, 124), OUT),
-                (0.22, JAB.holding(66, 84, -10), OUT), (0.6, JAB.but(hips=(11, 74), lean=31).holding(74, 78, -14), OUT)),
+                (0.22, JAB.holding(66, 84, -10), OUT),
+                (0.6, JAB.but(hips=(11, 74), lean=31).holding(74, 78, -14), OUT)),
     "Dribble": cycle(0.46, lambda p: dribbling(shielding(p), p)),
     "DribbleRun": cycle(0.48, driving, 20, speed=0.85, speedParameter="Speed", speedGain=0.04),
-    "DribblePush": cycle(0.42, lambda p: dribbling(shuffling(shielding(p).but(lean=27, hips=(0, 85)), p, 1, 11), p, 86, 82)),
-    "DribbleBack": cycle(0.42, lambda p: dribbling(shuffling(shielding(p).but(lean=8, hips=(-6, 95)), p, -1), p, 68)),
+    "DribblePush": cycle(0.42, pushing),
+    "DribbleBack": cycle(0.42, retreating),
     "Crossover": sampled(0.48, lambda p: crossing(running(p, 46, 28, 90, 26), p, 94, 0, 78), 20),
     "Recover": sampled(0.56, lambda p: crossing(LOW.but(hips=(-2 - wave(p / 2) * 8, 84), far_foot=(44, ANKLE, 0)), p,
                                                 back=-24, top=80), 20),
@@ -170,14 +186,16 @@ WITH_BALL = {
         (0.3, dribbling(LOW.but(hips=(-10, 102), lean=4, near_foot=(-46, ANKLE, 0), far_foot=(36, 42, 14),
                                 near_hand=(-54, 120)), 0, 64, 110), OUT),
         (0.45, dribbling(shielding(0).but(hips=(-10, 84)), 0, 72), OUT)),
-    "PickUpLow": clip((0, SQUAT.but(hips=(-10, 62), lean=48, nod=18).holding(62, 50, -25)), (0.28, TRIPLE_THREAT, SMOOTH)),
+    "PickUpLow": clip((0, SQUAT.but(hips=(-10, 62), lean=48, nod=18).holding(62, 50, -25)),
+                      (0.28, TRIPLE_THREAT, SMOOTH)),
     "CatchMiddle": clip((0, STAND.but(lean=10).holding(72, 148, 10)),
                         (0.12, LOW.but(hips=(-12, 92), lean=4).holding(28, 130), OUT), (0.26, TRIPLE_THREAT, SMOOTH)),
-    "CatchHigh": clip((0, STAND.but(nod=-16, shrug=8).holding(62, 236, 60)),
-                      (0.2, LOW.but(hips=(-8, 86)).holding(46, 118), SMOOTH), (0.3, TRIPLE_THREAT, OUT)),
-    "Rebound": clip((0, STRETCHED.holding(62, 248, 65)),
-                    (0.28, TUCKED.but(lean=10, nod=6, near_foot=(-42, 36, -35), far_foot=(34, 40, -10)).holding(48, 150, 10),
-                     SMOOTH)),
+    # A high ball is caught beyond the fingertips, so the hands wait overhead while it glides down to them.
+    "CatchHigh": clip((0, STAND.but(nod=-18, shrug=12).holding(52, 280, 75)),
+                      (0.16, STAND.but(nod=-14, shrug=8).holding(58, 258, 70)),
+                      (0.36, LOW.but(hips=(-8, 86)).holding(52, 122), SMOOTH), (0.44, TRIPLE_THREAT, OUT)),
+    "Rebound": clip((0, STRETCHED.but(shrug=12).holding(50, 288, 75)), (0.14, STRETCHED.holding(58, 268, 70)),
+                    (0.42, CLUTCHING, SMOOTH)),
     "LandWithBall": clip((0, PROTECTING), (0.07, SQUAT.but(hips=(-8, 76), lean=22).holding(44, 104), OUT),
                          (0.2, TRIPLE_THREAT, SMOOTH)),
 }
@@ -207,7 +225,7 @@ SHOTS = {
 }
 
 MENU = {
-    "GuiAnim": sampled(0.8, lambda p: crossing(LOW.but(hips=(2 - wave(p / 2) * 14, 88), far_foot=(42, ANKLE, 0)), p), 24),
+    "GuiAnim": sampled(0.8, showing_off, 24),
     "GuiToss": clip((0, dribbling(shielding(0), 0)), (0.14, LOW.palming(70, 118, 250, 110), SMOOTH),
                     (0.4, spinning_on_finger(0).but(ball=(86, 272), nod=-18, far_hand=(86, 186, 170), spin=260), OUT),
                     (0.58, spinning_on_finger(0), IN)),

@@ -112,7 +112,7 @@ def _with_ball():
         go([*HOLDS, *DRIBBLES, *CATCHES, "Jab"], "Rebound", "!Ground, !WindingUp", 0.08),
         go(["Rebound"], "LandWithBall", "Ground", 0.05),
         go([*HOLDS, *DRIBBLES], "Jab", "WindingUpFirstDribble", 0.06),
-        go(CATCHES, "Jab", "WindingUpFirstDribble", 0.08, after=0.6),
+        go(CATCHES, "Jab", "WindingUpFirstDribble", 0.1, after=0.7),
     ]
     for state, when in ON_THE_MOVE.items():
         transitions += [go([*HOLDS, *DRIBBLES, "Jab"], state, f"!WindingUpFirstDribble, {when}"),

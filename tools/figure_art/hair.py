@@ -126,10 +126,13 @@ STYLES = {
     "bowl": lambda: Style([soften(blob("-56,-10! -46,-46 0,-63 43,-47 55,-20! 10,-23 -24,-19"), 3)], shaved=shaved(),
                           strands=("-22,-21 -21,-34", "4,-24 4,-36", "30,-23 28,-35")),
     "crew": lambda: Style([blob("-44,-24! -36,-48 -12,-60! -10,-66! 4,-61! 12,-69! 20,-60! 34,-66! 36,-54! 50,-54! "
-                                "45,-28! 14,-32 -19,-28!")], shaved=shaved(), strands=("14,-38 20,-50", "-6,-38 -2,-50")),
-    "mullet": lambda: Style([cap(10, RAGGED)], [blob("-46,-20 -60,14 -76,44! -60,42! -64,58! -46,50! -40,62! -8,44 0,0")],
+                                "45,-28! 14,-32 -19,-28!")], shaved=shaved(),
+                          strands=("14,-38 20,-50", "-6,-38 -2,-50")),
+    "mullet": lambda: Style([cap(10, RAGGED)],
+                            [blob("-46,-20 -60,14 -76,44! -60,42! -64,58! -46,50! -40,62! -8,44 0,0")],
                             strands=COMBED_BACK[:2], strands_behind=("-54,20 -58,36", "-44,28 -48,44")),
-    "topknot": lambda: Style([blob("40,-30! 30,-50 0,-58 -30,-48 -40,-32! -12,-30 14,-33")], [ellipse(-26, -64, 17, 15)],
+    "topknot": lambda: Style([blob("40,-30! 30,-50 0,-58 -30,-48 -40,-32! -12,-30 14,-33")],
+                             [ellipse(-26, -64, 17, 15)],
                              strands=COMBED_BACK[:2], shaved=shaved()),
     "surfer": lambda: Style([_framing("-64,34! -58,0 -48,-44 0,-62 42,-48 56,-8 62,28! 44,22! -22,30! -42,40! -48,30!",
                                       "47,-6! 38,-22 22,-38! 2,-24 -22,-10")], [rect(-48, -10, 44, 40, 12)],
@@ -166,7 +169,8 @@ STYLES = {
                                     "47,-4! 38,-22 20,-38! 0,-24 -23,-10")], [rect(-52, -10, 52, 66, 14)],
                           strands=(*FROM_PARTING, "-44,-4 -44,24 -42,52")),
     "wavy": lambda: Style([cap(12, SWEPT)],
-                          [blob("-44,-40 -64,-12 -62,10 -76,32 -68,50 -72,68! -40,68 0,50 44,58 62,42 55,22 61,0 48,-36")],
+                          [blob("-44,-40 -64,-12 -62,10 -76,32 -68,50 -72,68! "
+                                "-40,68 0,50 44,58 62,42 55,22 61,0 48,-36")],
                           strands=("-8,-46 18,-44 44,-26", "-20,-42 -38,-30 -48,-10"),
                           strands_behind=("-56,14 -64,34 -56,54", "-44,32 -48,46 -44,60")),
     "ringlets": lambda: Style([curls(blob("-54,-8 -46,-46 0,-62 44,-48 52,-22 22,-34 -12,-30 -32,-10"), 9) - EAR],
@@ -179,11 +183,13 @@ STYLES = {
     "pigtails": lambda: Style([cap(7, RAGGED)], [taper("-44,-28 -68,-34 -80,-8 -74,20", 10, 25, 19, 1),
                                                 taper("40,-34 62,-40 71,-16 66,10", 10, 22, 16, 1)],
                               strands=("4,-56 6,-40", "-14,-44 -32,-36 -44,-28")),
-    "boxbraids": lambda: Style(_rows(), [*ropes(9, "44,-24 55,10 54,56", "-38,-42 -68,-6 -78,52", "-40,-32 -61,6 -68,62",
-                                                "-40,-20 -53,14 -58,68", "-38,0 -45,30 -48,70", "-32,20 -37,44 -38,66")],
+    "boxbraids": lambda: Style(_rows(),
+                               [*ropes(9, "44,-24 55,10 54,56", "-38,-42 -68,-6 -78,52", "-40,-32 -61,6 -68,62",
+                                       "-40,-20 -53,14 -58,68", "-38,0 -45,30 -48,70", "-32,20 -37,44 -38,66")],
                                shaved=shaved(ROUNDED)),
     "braidcrown": lambda: Style([cap(6, ROUNDED), *braid("-46,-14 -30,-42 6,-53 42,-38", 21)]),
-    "undercut": lambda: Style([blob("-26,-36! -22,-58 14,-68 50,-52 62,-14 54,22! 44,-12 18,-24")], shaved=shaved(ROUNDED),
+    "undercut": lambda: Style([blob("-26,-36! -22,-58 14,-68 50,-52 62,-14 54,22! 44,-12 18,-24")],
+                              shaved=shaved(ROUNDED),
                               strands=("-14,-44 20,-42 50,-16", "-10,-56 24,-56 48,-38")),
 }
 
@@ -218,4 +224,6 @@ def front(name):
 
 def behind(name):
     style = STYLES[name]()
-    return _draw(layer(), style.behind, style.strands_behind, style.curly, ("#dad6da", "#aaa2aa")) if style.behind else None
+    if not style.behind:
+        return None
+    return _draw(layer(), style.behind, style.strands_behind, style.curly, ("#dad6da", "#aaa2aa"))

@@ -5,13 +5,14 @@ Figures are mirrored when they turn, so no graphic holds a letter or a digit.
 
 import colorsys
 
-from draw import (CLOTH, Picture, blob, circle, curve, ellipse, mirrored, move, polygon, rect, rim, soften, star, stroke,
-                  taper, turn, union)
+from draw import (CLOTH, Picture, blob, circle, curve, ellipse, mirrored, move, polygon, rect, rim, soften, star,
+                  stroke, taper, turn, union)
 
 FRAME = (-34, -83, 34, 9)  # shared by jerseys and graphics, so a card can stack them in one rectangle
 
 _OPENINGS = union(blob("-8,-90! -8,-74 2,-62! 10,-74 10,-90!"), ellipse(-29, -67, 12.5, 19), ellipse(30, -67, 11, 19))
-JERSEY = soften(blob("-20,-76! -8,-79! 10,-79! 21,-76! 29,-48 27,-20 27,2! 0,4.5 -27,2! -27,-20 -29,-48") - _OPENINGS, 1)
+_PANEL = blob("-20,-76! -8,-79! 10,-79! 21,-76! 29,-48 27,-20 27,2! 0,4.5 -27,2! -27,-20 -29,-48")
+JERSEY = soften(_PANEL - _OPENINGS, 1)
 FITTED = soften(JERSEY - mirrored(blob("30,-44! 22.5,-20 27.5,1! 40,0!")), 1)
 _SHADE = union(JERSEY & blob("-40,-52! -20,-52! -17,-24 -19,10! -40,10!"), rim(JERSEY, 0, -4) & rect(-40, -10, 40, 10))
 
@@ -59,7 +60,8 @@ GRAPHICS = {
     "hoops": _repeat(rect(-40, 0, 40, 7.5), ((0, y) for y in range(-54, 0, 15))),
     "crown": _badge(union(polygon("-14,8 -18,-11 -8,-2 0,-16 8,-2 18,-11 14,8"), rect(-14, 10.5, 14, 15))),
     "halves": rect(2, -90, 40, 10),
-    "checks": _repeat(rect(0, 0, 11, 11), ((x * 11 - 31, y * 11 - 48) for x in range(6) for y in range(3) if (x + y) % 2)),
+    "checks": _repeat(rect(0, 0, 11, 11),
+                      ((x * 11 - 31, y * 11 - 48) for x in range(6) for y in range(3) if (x + y) % 2)),
     "paw": _badge(_paw()),
     "waves": _repeat(stroke("-34,0 -22,-4 -10,3 2,-4 14,3 26,-4 36,0", 5.5), ((0, -42), (0, -29), (0, -16))),
     "diamond": _badge(union(star(0, 0, 21, 14, 4).convex_hull - star(0, 0, 15, 10, 4).convex_hull,
@@ -71,10 +73,12 @@ GRAPHICS = {
     "wings": _badge(union(circle(0, 2, 4.5), mirrored(union(taper("6,-1 14,-8 23,-14", 7, 7, 1),
                                                            taper("8,4 15,0 22,-3", 5, 5, 1),
                                                            taper("7,9 13,7 19,6", 4, 4, 1))))),
-    "sunburst": _badge(union(circle(0, 0, 8), *(turn(polygon("-2,-11 2,-11 11,-56 -11,-56"), a) for a in range(22, 382, 45)))),
+    "sunburst": _badge(union(circle(0, 0, 8),
+                             *(turn(polygon("-2,-11 2,-11 11,-56 -11,-56"), a) for a in range(22, 382, 45)))),
     "skull": _badge(_skull()),
     "peaks": union(polygon("-40,10 -40,-8 -14,-38 -3,-22 9,-32 40,-2 40,10"), circle(14, -46, 6)),
-    "target": _badge(union(circle(0, 0, 18) - circle(0, 0, 13.5), circle(0, 0, 9.5) - circle(0, 0, 5), circle(0, 0, 2))),
+    "target": _badge(union(circle(0, 0, 18) - circle(0, 0, 13.5), circle(0, 0, 9.5) - circle(0, 0, 5),
+                           circle(0, 0, 2))),
 }
 
 
@@ -93,9 +97,10 @@ NAMED_COLOURS = """
     #eaf2ff #f0363e #a01c32 #2870f4 #7cbcff
 """.split()
 # Hue in degrees and saturation. Neighbours differ widely, as opponents are dressed in catalogue order.
-FAMILIES = ((220, .9), (352, .85), (46, 1), (275, .7), (186, .85), (22, .95), (322, .8), (84, .7), (204, .95), (286, .95),
-            (252, .75), (54, .9), (168, .7), (338, .9), (156, .95), (232, .45), (296, .6), (36, 1), (196, .5), (140, .55),
-            (264, .95), (4, .95), (212, .2), (66, .5), (310, .95), (178, .5), (16, 1), (240, .85), (344, .45), (104, .6))
+FAMILIES = ((220, .9), (352, .85), (46, 1), (275, .7), (186, .85), (22, .95), (322, .8), (84, .7), (204, .95),
+            (286, .95), (252, .75), (54, .9), (168, .7), (338, .9), (156, .95), (232, .45), (296, .6), (36, 1),
+            (196, .5), (140, .55), (264, .95), (4, .95), (212, .2), (66, .5), (310, .95), (178, .5), (16, 1),
+            (240, .85), (344, .45), (104, .6))
 # Lightness and a turn of hue, ordered so that neighbours stand out on one another.
 SHADES = ((.26, -4), (.55, 0), (.9, 4), (.41, -7), (.73, 9))
 
@@ -109,6 +114,7 @@ def clothing_colours():
 def build():
     """The kit tables and the sprites they name."""
     graphics = {f"figure/jersey/graphic-{name}": graphic(design) for name, design in GRAPHICS.items()}
-    tables = {"jersey": "figure/jersey/classic", "jerseyFemale": "figure/jersey/fitted", "jerseyGraphics": list(graphics),
+    tables = {"jersey": "figure/jersey/classic", "jerseyFemale": "figure/jersey/fitted",
+              "jerseyGraphics": list(graphics),
               "ballFills": ["figure/ball/fill-panels"], "clothingColors": clothing_colours()}
     return tables, {tables["jersey"]: jersey(JERSEY), tables["jerseyFemale"]: jersey(FITTED), **graphics}
