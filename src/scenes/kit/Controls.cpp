@@ -73,7 +73,7 @@ Widget<InputField> TextField(Object& parent, const Words& placeholder, int maxLe
     paper.bottomColor = kWhite;
     paper.borderWidth = 4;
     paper.borderColor = kInk;
-    Icon(root, "pencil", 40).Anchored(Anchor::Right, {-kGap, 0});
+    Icon(root, "pencil", 40).Anchored(Anchor::Right, {-kGap, 0})->color = kGold;
 
     const Insets writing = Insets::Sides(60, 6);
     auto& field = root.Add<InputField>();

@@ -14,9 +14,10 @@ constexpr int kMessageOrder = 500;
 Widget<LockedButton> Lock(Object& button, const Words& message) {
     Object& root = Group(button, "Lock");
     auto& lock = root.Add<LockedButton>();
-    root.Add<Box>(kInk.WithAlpha(0.68f), 20);
+    root.Add<Box>(kInk.WithAlpha(0.6f), 20);
     root.Add<Button>(Bind(lock, &LockedButton::ShowMessage));
-    Icon(root, "lock", 56);
+    auto padlock = Icon(root, "lock", 56);
+    if (button.Size().y <= kLargeButtonSize.y) padlock.Sized({48, 48}).CentredOn(Anchor::TopLeft, {14, -10});
 
     auto note = Tag(root, message, kRed).Named("Message").WithHeight(52).At({0, 56}).WithTextSize(24).Hidden();
     note.Add<SortingGroup>().sortingOrder = kMessageOrder;
