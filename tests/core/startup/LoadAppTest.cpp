@@ -1,9 +1,9 @@
-#include "core/model/FlurryAnalytics.h"
 #include "core/model/Navigation.h"
 #include "core/model/SessionVars.h"
+#include "core/startup/LoadApp.h"
 #include "core/startup/SceneChanger.h"
 #include "roster/model/Players.h"
-#include "support/GameTest.h"
+#include "support/ModelTest.h"
 
 namespace dunkora {
 namespace {
@@ -60,11 +60,13 @@ TEST_F(LoadAppTest, ProgressChoosesTheFirstScene) {
     }
 }
 
-TEST_F(LoadAppTest, TheFifthLaunchIsReported) {
+using LaunchReportTest = ModelTest;
+
+TEST_F(LaunchReportTest, TheFifthLaunchIsReported) {
     Prefs().SetInt("NUM_SESSIONS", 4);
-    Launch();
-    Wait(0.1);
-    EXPECT_THAT(FlurryAnalytics::RecentEvents(), Contains(testing::StartsWith("session_05 wins:0")));
+    Scene::Create("Loader").Add<LoadApp>();
+    Frame();
+    EXPECT_THAT(TakeEvents(), Contains(testing::StartsWith("session_05 wins:0")));
 }
 
 TEST_F(LoadAppTest, ASceneChangerAsksForATeamNameBeforeTheMenu) {
