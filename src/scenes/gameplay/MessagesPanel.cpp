@@ -17,7 +17,8 @@ constexpr float kDriftWithTwo = 0.5f;
 // On the canvas.
 constexpr float kHintHeight = 80;
 constexpr float kVerdictHeight = 130;
-constexpr float kTurnedVerdictHeight = 40;
+/// Where the controls have just been.
+constexpr float kTurnedVerdictHeight = -220;
 
 void BuildStartMsg(GameController& game) {
     Object& pop = WorldPanel("StartMsg", kStartMsgPosition, SortingLayer::Overlay).AddChild("Pop");

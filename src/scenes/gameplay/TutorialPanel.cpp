@@ -17,16 +17,16 @@ void Nudge(Object& object, Vec2 by) {
 }
 
 /// A hand that works the control at `place`, swaying by `sway`. Without a touch screen, an arrow that points at the
-/// control and its keys from `beside` it, clear of the court.
-Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, float beside) {
+/// control and its keys from `arrowPlace`.
+Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
-    marker.Add<SlideInEffect>().yOffset = -300;
+    marker.Add<SlideInEffect>().yOffset = -320;
     if (Use<Device>().HasTouchScreen()) {
         Nudge(kit::Icon(marker, "hand", 120).At(Vec2(12, -46) - sway / 2.f), sway);
     } else {
-        Object& arrow = kit::Icon(marker, "hint_arrow", 92).At({beside, -kit::kGap});
-        arrow.SetLocalRotation(std::copysign(90.f, -beside));
-        Nudge(arrow, {std::copysign(kit::kMargin, beside), 0});
+        Object& arrow = kit::Icon(marker, "hint_arrow", 92).At(arrowPlace);
+        arrow.SetLocalRotation(Degrees(std::atan2(-arrowPlace.x, arrowPlace.y)));
+        Nudge(arrow, glm::normalize(arrowPlace) * kit::kMargin);
     }
     marker.SetActive(false);
     return marker;
@@ -80,8 +80,8 @@ void BuildTutorialOverlay(Object& canvas, GameController& game) {
     overlay.SetActive(false);
     auto& tutorial = overlay.Add<Tutorial>();
     tutorial.gameController = game;
-    tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, 210);
-    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, -124);
+    tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, {0, 100});
+    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {-104, 52});
     tutorial.hoopMarker = HoopMarker();
     BuildMessageBox(overlay, tutorial);
     tutorial.tutorialComplete = CompletionPanel(overlay, game);
