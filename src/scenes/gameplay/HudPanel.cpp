@@ -2,6 +2,8 @@
 #include "match/breaks/TimeoutButton.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRoster.h"
+#include "match/opponent/ComputerAI.h"
+#include "match/player/PlayerController.h"
 #include "scenes/gameplay/MatchPanels.h"
 
 namespace dunkora::gameplay {
@@ -61,6 +63,8 @@ void BuildDebugText(Object& hud, GameController& game) {
                          .Aligned(Anchor::TopLeft)
                          .Anchored(Anchor::TopLeft, {kit::kGap, -90})
                          .Hidden();
+    game.enemyPlayerController->computerAI->inputDebug =
+        kit::Label(game.debugText->object(), "", kit::kStrong).WithTextSize(17).Anchored(Anchor::BottomLeft);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "match/flow/GameRoster.h"
-
 #include "platform/render/Drawable.h"
 #include "roster/model/Players.h"
 #include "support/MatchTest.h"
