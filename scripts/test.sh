@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+# run_tests PRESET [CTEST OPTION...]
+run_tests() {
+    ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}
+
+install_packages "${game_packages[@]}" "${test_packages[@]}"
+
+build release
+run_tests release
+
+# Again under the address and undefined-behaviour sanitizers: the engine's tests, and the monkey over the whole game.
+build debug dunkora-platform-tests dunkora-playtest
+run_tests debug --label-regex 'platform|monkey'

@@ -1,0 +1,96 @@
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Assets.h"
+#include "platform/ui/Box.h"
+#include "platform/ui/Canvas.h"
+#include "support/EngineTest.h"
+
+namespace dunkora {
+namespace {
+
+constexpr unsigned kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+struct RenderTest : EngineTest {
+    RenderTest() {
+        engine.Resize(200, 100);
+        camera.orthographicSize = 1;
+        camera.background = Color::Hex(kBlue);
+    }
+
+    /// One unit a side.
+    static SpriteRenderer& Square(Object& object, unsigned tint, int order) {
+        auto& square = object.Add<SpriteRenderer>(
+            Sprite::FromSvg("square",
+                            R"(<svg width="100" height="100"><rect width="100" height="100" fill="#ffffff"/></svg>)"),
+            order);
+        square.color = Color::Hex(tint);
+        return square;
+    }
+
+    /// From the top left.
+    static unsigned ColourAt(const Pixels& pixels, int x, int y) {
+        const std::uint8_t* pixel = &pixels.rgba[4 * (y * pixels.width + x)];
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+};
+
+TEST_F(RenderTest, LayersGroupsAndClipsDecideWhatIsSeen) {
+    Square(Scene::Create("Front").At({-1, 0}), kRed, 1);
+    Object& group = Scene::Create("Group").At({-0.5f, 0});
+    group.Add<SortingGroup>();
+    Square(group.AddChild(), kGreen, 99);
+    Object& window = Canvas::Create("Canvas").AddChild().Spanning({0.75f, 0.5f}, {1, 1});
+    window.Add<SortingGroup>().clips = true;
+    window.AddChild().Sized({5000, 5000}).Add<Box>(kWhite);
+    Frame();
+
+    const Pixels shot = engine.Screenshot();
+    EXPECT_EQ(ColourAt(shot, 60, 50), kRed);
+    EXPECT_EQ(ColourAt(shot, 90, 50), kGreen);
+    EXPECT_EQ(ColourAt(shot, 175, 25), 0xffffffu);
+    EXPECT_EQ(ColourAt(shot, 175, 75), kBlue);
+}
+
+TEST_F(RenderTest, ATurnedCameraFillsOnlyItsViewportAndCapturesAtAnySize) {
+    Square(Scene::Create("Above").At({0, 1}), kRed, 0);
+    camera.viewport = {{0.5f, 0}, {1, 1}};
+    camera.object().SetLocalRotation(90);
+    Frame();
+
+    EXPECT_NEAR(glm::distance(camera.WorldToScreen({0, 1}), Vec2(200, 50)), 0, 1e-3);
+    const Pixels shot = engine.Screenshot();
+    EXPECT_EQ(ColourAt(shot, 50, 50), 0u);
+    EXPECT_EQ(ColourAt(shot, 110, 50), kBlue);
+    EXPECT_EQ(ColourAt(shot, 190, 50), kRed);
+    EXPECT_EQ(ColourAt(camera.Capture(40, 40), 38, 20), kRed);
+}
+
+/// The loader drops or spoils these without a word.
+TEST(Art, UsesOnlyWhatTheSvgLoaderDraws) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Path("art"))) {
+        if (file.path().extension() != ".svg") continue;
+        const std::string svg = ReadFile(file.path()).value();
+        for (const char* feature : {"<use", "<text", "<clipPath", "<filter", "<mask", "<pattern", "<image"})
+            EXPECT_EQ(svg.find(feature), std::string::npos) << file.path() << " has " << feature;
+
+        const auto forEachAfter = [&](std::string_view opening, char closing, const auto& check) {
+            for (std::size_t at = 0; (at = svg.find(opening, at)) != std::string::npos;) {
+                at += opening.size();
+                const std::string_view value = std::string_view(svg).substr(at, svg.find(closing, at) - at);
+                EXPECT_TRUE(check(value)) << file.path() << " has " << opening << value;
+            }
+        };
+        for (const char* paint : {" fill=\"", " stroke=\"", " stop-color=\""})
+            forEachAfter(paint, '"', [](std::string_view v) { return v.starts_with('#') || v.starts_with("url(#") || v == "none"; });
+        for (const char* gradient : {"<linearGradient", "<radialGradient"})
+            forEachAfter(gradient, '>', [](std::string_view tag) {
+                const auto has = [tag](const char* text) { return tag.find(text) != std::string_view::npos; };
+                return has("userSpaceOnUse") || has("%") || !(has(" x2=") || has(" y2=") || has(" r="));
+            });
+    }
+}
+
+}  // namespace
+}  // namespace dunkora
