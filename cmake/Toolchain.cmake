@@ -24,7 +24,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
@@ -34,7 +34,16 @@ if(HAVE_MOLD AND NOT DUNKORA_SANITIZE)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Not <fmt/format.h>: its templates would be instantiated anew for every file, which takes longer than most files do.
 set(DUNKORA_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
     <string_view> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/mat2x2.hpp> <glm/vec2.hpp>)
+    <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/mat2x2.hpp> <glm/vec2.hpp>)
+
+# The folders of the current directory that hold C++ sources.
+function(source_folders result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(TRANSFORM sources REPLACE "/.*" "")
+    list(REMOVE_DUPLICATES sources)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()

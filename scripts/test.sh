@@ -15,4 +15,5 @@ run_tests release
 
 # Again under the address and undefined-behaviour sanitizers: the engine's tests, and the monkey over the whole game.
 build debug dunkora-platform-tests dunkora-playtest
-run_tests debug --label-regex 'platform|monkey'
+"$root/build/debug/dunkora-platform-tests" --gtest_brief=1
+run_tests debug --tests-regex '^play\.monkey'

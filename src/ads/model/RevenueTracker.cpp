@@ -1,6 +1,6 @@
 #include "ads/model/RevenueTracker.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/model/PlayerPrefsHelper.h"
 

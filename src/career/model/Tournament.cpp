@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "ads/model/AdMediation.h"
 #include "ads/model/VideoCounters.h"

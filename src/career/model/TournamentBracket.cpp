@@ -2,7 +2,7 @@
 #include <array>
 #include <initializer_list>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "career/model/Tournament.h"
 #include "core/model/FlurryAnalytics.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/model/Currency.h"
 #include "core/widgets/ProgressBar.h"

@@ -1,6 +1,6 @@
 #include "platform/services/Analytics.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/Log.h"
 

@@ -1,6 +1,6 @@
 #include "roster/model/CustomItem.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/model/PlayerPrefsHelper.h"
 #include "core/model/PrefKeys.h"

@@ -1,5 +1,4 @@
 #include "platform/animation/Tween.h"
-
 #include "platform/scene/Time.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,5 @@
-#include "platform/physics/Physics.h"
-
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Time.h"
 #include "support/EngineTest.h"

@@ -83,7 +83,9 @@ TEST(Art, UsesOnlyWhatTheSvgLoaderDraws) {
             }
         };
         for (const char* paint : {" fill=\"", " stroke=\"", " stop-color=\""})
-            forEachAfter(paint, '"', [](std::string_view v) { return v.starts_with('#') || v.starts_with("url(#") || v == "none"; });
+            forEachAfter(paint, '"', [](std::string_view v) {
+                return v.starts_with('#') || v.starts_with("url(#") || v == "none";
+            });
         for (const char* gradient : {"<linearGradient", "<radialGradient"})
             forEachAfter(gradient, '>', [](std::string_view tag) {
                 const auto has = [tag](const char* text) { return tag.find(text) != std::string_view::npos; };

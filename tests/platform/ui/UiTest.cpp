@@ -13,7 +13,9 @@ namespace dunkora {
 namespace {
 
 struct UiTest : EngineTest {
-    void Finger(TouchPhase phase, Vec2 onCanvas, int id = 0) { Input::Post(Touch{id, phase, Canvas::ToScreen()(onCanvas)}); }
+    void Finger(TouchPhase phase, Vec2 onCanvas, int id = 0) {
+        Input::Post(Touch{id, phase, Canvas::ToScreen()(onCanvas)});
+    }
     void Swipe(Vec2 from, Vec2 to) {
         Frame();
         Finger(TouchPhase::Began, from);
@@ -64,6 +66,7 @@ TEST_F(UiTest, AButtonMayLoadASceneWhileOtherPointersAreOnIt) {
         Scene::Load("Next");
     };
     Input::Post(MouseEvent{TouchPhase::Held, Canvas::ToScreen().origin});
+    Frame();
     for (const int id : {0, 1, 2}) Finger(TouchPhase::Began, {}, id);
     for (const int id : {0, 1}) Finger(TouchPhase::Ended, {}, id);
     Wait(0.1);

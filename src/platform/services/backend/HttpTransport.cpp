@@ -1,6 +1,6 @@
 #include "platform/services/backend/HttpTransport.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/services/backend/HttpAnswers.h"
