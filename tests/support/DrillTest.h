@@ -16,7 +16,7 @@ protected:
 
     void EnterCourt() {
         game = LaunchMatch(*this, 0, 1);
-        drill.emplace(*this, *game);
+        drill.emplace(static_cast<Driver&>(*this), *game);
         user = drill->user;
         computer = drill->computer;
     }

@@ -7,7 +7,7 @@ namespace dunkora {
 namespace {
 
 TEST(ShotFlight, BallisticPathPassesThroughTheTarget) {
-    for (const Vec2 start : {Vec2(-4, 2.2f), Vec2(2, -0.3f), Vec2(9, 1)}) {
+    for (const Vec2& start : {Vec2(-4, 2.2f), Vec2(2, -0.3f), Vec2(9, 1)}) {
         const Vec2 velocity = shot::BallisticVel(start, court::kShootTarget, 55);
         const float flight = (court::kShootTarget.x - start.x) / velocity.x;
         EXPECT_GT(flight, 0);
@@ -16,7 +16,7 @@ TEST(ShotFlight, BallisticPathPassesThroughTheTarget) {
 }
 
 TEST(ShotFlight, PointBlankShotsGoUpAndAreFinite) {
-    for (const Vec2 offset : {Vec2(0, 0), Vec2(0, 1), Vec2(-0.1f, 2), Vec2(0, -2)}) {
+    for (const Vec2& offset : {Vec2(0, 0), Vec2(0, 1), Vec2(-0.1f, 2), Vec2(0, -2)}) {
         const Vec2 velocity = shot::BallisticVel(court::kShootTarget + offset, court::kShootTarget, 72);
         EXPECT_TRUE(IsFinite(velocity));
         EXPECT_GT(velocity.y, 0);
