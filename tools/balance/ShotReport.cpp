@@ -29,7 +29,12 @@ constexpr Range kRunningLayups{0.6f, 2.2f};
 constexpr Range kDunks{2.4f, 4.25f};
 constexpr Range kPerfectDunks{3.82f, 4.15f};
 constexpr Range kLongDunks{4.25f, 5.2f};
+constexpr Range kMidRange{4, 9};
 constexpr float kRunUp = 2.5f;
+
+constexpr float kDefenderGaps[] = {0.5f, 1.1f, 2};
+/// Seconds into the shooter's wind-up.
+constexpr Range kGoodContest{0.3f, 0.45f};
 
 // The shooter's vertical speed when the control is let go; the ball leaves a moment later.
 constexpr Range kOnTime{-3.2f, 2.7f};
@@ -48,14 +53,15 @@ constexpr Range kAnyRate{0, 100};
 
 class ShotReport {
 public:
-    ShotReport(Driver& driver, int shots) : game_(LaunchMatch(driver, 0, 1)), drill_(driver, game_), shots_(shots) {}
+    ShotReport(Driver& driver, int shots) : driver_(driver), game_(LaunchMatch(driver, 0, 1)), drill_(driver, game_), shots_(shots) {}
 
     bool Print() {
-        fmt::print("{:<34}{:>7}{:>12}{:>11}   band\n", "shot", "made %", "off rim %", "uncounted");
+        fmt::print("{:<34}{:>7}{:>12}{:>11}{:>11}   band\n", "shot", "made %", "off rim %", "blocked %", "uncounted");
         JumpShots("twos", kTwos, {75, 92});
         JumpShots("threes", kThrees, {58, 80});
         AtTheRim();
         SpoiledShots();
+        ContestedShots();
         return sound_;
     }
 
@@ -85,6 +91,10 @@ private:
         });
         Row("dunks", {90, 100}, [&] { Dunk(kDunks); });
         Row("dunks, perfect", {90, 100}, [&] { Dunk(kPerfectDunks); });
+        Row("dunks, pad let go", kAnyRate, [&] {
+            Dunk(kDunks);
+            user.SetMove(0);
+        });
         Row("dunks from too far", kAnyRate, [&] { Dunk(kLongDunks); });
     }
 
@@ -98,8 +108,20 @@ private:
         Row("computer, spoiled layups", {0, 2}, [&] { shoot({0, kStandingLayups.high}, kLayupRelease); });
     }
 
-    void Stage(PlayerController& shooter, float distance) {
-        drill_.Stage(shooter, distance);
+    /// The defender jumps in good time.
+    void ContestedShots() {
+        for (const float gap : kDefenderGaps)
+            Row(fmt::format("twos, contested from {}", gap), kAnyRate, [&] {
+                Stage(drill_.user, kMidRange.Draw(), gap);
+                drill_.Press(drill_.user);
+                driver_.Wait(kGoodContest.Draw());
+                drill_.Press(drill_.computer);
+                drill_.JumpShot(drill_.user, kOnTime.Draw());
+            });
+    }
+
+    void Stage(PlayerController& shooter, float distance, std::optional<float> defenderGap = {}) {
+        drill_.Stage(shooter, distance, defenderGap);
         shooter.shooter->SetPlayerShootingArch(kArches.Draw());
     }
 
@@ -115,22 +137,24 @@ private:
 
     /// Returns the rate.
     float Row(std::string_view label, Range band, const std::function<void()>& shoot) {
-        int made = 0, offRim = 0, uncounted = 0;
+        int made = 0, offRim = 0, blocked = 0, uncounted = 0;
         for (int i = 0; i < shots_; ++i) {
             shoot();
             const Drill::Outcome outcome = drill_.Follow();
             made += outcome.made;
             offRim += outcome.made && outcome.touchedRim;
+            blocked += outcome.blocked;
             uncounted += outcome.uncounted;
         }
         const float rate = 100.f * made / shots_;
         const bool inBand = rate >= band.low && rate <= band.high;
         sound_ &= inBand;
-        fmt::print("{:<34}{:>7.1f}{:>12.0f}{:>11}   {:.0f} to {:.0f}{}\n", label, rate,
-                   100.f * offRim / std::max(made, 1), uncounted, band.low, band.high, inBand ? "" : "   OUTSIDE");
+        fmt::print("{:<34}{:>7.1f}{:>12.0f}{:>11.0f}{:>11}   {:.0f} to {:.0f}{}\n", label, rate,
+                   100.f * offRim / std::max(made, 1), 100.f * blocked / shots_, uncounted, band.low, band.high, inBand ? "" : "   OUTSIDE");
         return rate;
     }
 
+    Driver& driver_;
     GameController& game_;
     Drill drill_;
     int shots_;

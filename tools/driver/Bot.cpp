@@ -29,7 +29,7 @@ constexpr float kHurryAfter = 1.6f;
 constexpr float kBestRelease = -0.4f;
 constexpr float kReleaseError = 4.5f;
 constexpr float kLayupRelease = 3;
-constexpr float kGiveUpOnDunk = -2;
+constexpr float kGiveUpOnDunk = -6;
 
 constexpr float kGuardDistance = 1.2f;
 constexpr float kBlockRange = 2.6f;

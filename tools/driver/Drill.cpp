@@ -31,30 +31,30 @@ Drill::Drill(Driver& driver, GameController& game)
     Require(driver.RunUntil([&] { return game.playingGame; }), "the match did not start");
 }
 
-void Drill::Stage(PlayerController& attacker, float distance, std::optional<float> defenderDistance) {
+void Drill::Stage(PlayerController& attacker, float distance, std::optional<float> defenderGap) {
     game_.StopRoutines();
     game_.playingGame = true;
     game_.score->Reset();
     if (game_.ball) game_.ball->object().Destroy();
 
-    const float hoopX = attacker.shooter->hoop.x;
     attacker.object().SetActive(true);
-    attacker.opponent->object().SetActive(defenderDistance.has_value());
-    Place(attacker, hoopX - attacker.AttackDirection() * distance);
+    attacker.opponent->object().SetActive(defenderGap.has_value());
+    const float forward = attacker.AttackDirection();
+    const float toHands = court::kShootingPoint.x * attacker.stature->LocalScale().x;
+    Place(attacker, attacker.shooter->hoop.x - forward * (distance + toHands));
     // Off the court, the defender counts as beaten.
-    Place(*attacker.opponent, hoopX - attacker.AttackDirection() * defenderDistance.value_or(4 * court::kWallX));
+    Place(*attacker.opponent, attacker.X() + forward * defenderGap.value_or(-court::kWallX));
     driver_.Wait(2 * Time::kFixedStep);
     attacker.GetBall();
     driver_.Wait(kSettleSeconds);
 }
 
-void Drill::Place(PlayerController& player, float handsX) {
+void Drill::Place(PlayerController& player, float x) {
     player.StopRoutines();
     player.Reset();
     player.SetMove(0);
     player.sprintBar->Reset();
-    Object& body = player.object();
-    body.SetPosition(body.Position() + Vec2(handsX - player.shooter->object().Position().x, 0));
+    player.object().SetPosition({x, court::kPlayerStart.y});
 }
 
 void Drill::Press(PlayerController& player) {

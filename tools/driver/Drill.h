@@ -18,9 +18,9 @@ public:
     PlayerController& user;
     PlayerController& computer;
 
-    /// Starts afresh: no ball, full bars, the first score, and each player standing with the hands at that distance
-    /// from the hoop that `attacker` plays to. The defender is left off the court unless given a distance.
-    void Stage(PlayerController& attacker, float distance, std::optional<float> defenderDistance = {});
+    /// Starts afresh, at 0 - 0 with full bars. `attacker` stands holding the ball `distance` from the hoop, and the
+    /// defender `defenderGap` in front of that player, or else off the court.
+    void Stage(PlayerController& attacker, float distance, std::optional<float> defenderGap = {});
 
     /// Each runs one frame.
     void Press(PlayerController& player);
@@ -43,7 +43,7 @@ public:
     Outcome Follow();
 
 private:
-    void Place(PlayerController& player, float handsX);
+    void Place(PlayerController& player, float x);
 
     Driver& driver_;
     GameController& game_;

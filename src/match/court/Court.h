@@ -18,7 +18,6 @@ inline constexpr float kBaselineX = 7.5f;
 /// No ball gets this high; walls and zones end here.
 inline constexpr float kSkyY = 21.5f;
 
-inline constexpr Vec2 kCameraCentre{0, 1.2f};
 inline constexpr float kCameraWidth = 22.4f;
 
 // The hoop.
@@ -33,7 +32,7 @@ inline constexpr Vec2 kShootTarget{5.78f, 1.71f};
 inline constexpr Bounds kAboveRimZone{{3.65f, 2.03f}, {6.45f, kSkyY}};
 inline constexpr Bounds kAboveCylinderZone{{5.6f, 1.5f}, {6.7f, 3.25f}};
 inline constexpr Bounds kBehindBackboardZone{{8.35f, 2.5f}, {kWallX, kSkyY}};
-inline constexpr Bounds kDunkZone{{5.48f, 2.05f}, {6.45f, 3.1f}};
+inline constexpr Bounds kDunkZone{{5.48f, 2.05f}, {6.45f, 2.8f}};
 inline constexpr Bounds kUnderHoopZone{{5.15f, kFloorY}, {7.15f, kFloorY + 0.5f}};
 inline constexpr Bounds kOutOfBoundsZone{{8.6f, kFloorY}, {kWallX, 2.5f}};
 
@@ -49,9 +48,9 @@ inline constexpr float kFloorFriction = 0.4f;
 
 // A player. Points of the body are measured from the feet, at size 1, facing right.
 inline constexpr Vec2 kPlayerStart{1.5f, -1.77f};
-inline constexpr Vec2 kShootingPoint{0.5f, 2.85f};
+inline constexpr Vec2 kShootingPoint{0.4f, 2.85f};
 inline constexpr Vec2 kFrontToe{0.4f, 0};
-inline constexpr Vec2 kRaisedHands{0.45f, 3.3f};
+inline constexpr Vec2 kRaisedHands{0.15f, 3.4f};
 inline constexpr Bounds kLowCatcher{{-0.45f, 0}, {0.45f, 0.8f}};
 inline constexpr Bounds kMiddleCatcher{{-0.4f, 0.8f}, {0.4f, 2.5f}};
 inline constexpr Bounds kHighCatcher{{-0.4f, 2.5f}, {0.4f, 3.5f}};

@@ -6,6 +6,7 @@
 #include "platform/ui/Box.h"
 #include "presentation/arena/ArenaSkinController.h"
 #include "presentation/effects/ShakeEffect.h"
+#include "presentation/look/FigureOrder.h"
 
 namespace dunkora {
 namespace {
@@ -85,8 +86,8 @@ HoopPicture BuildHoop(Object& arena, ArenaSkinController& skins, bool isEnemy) {
     Object& net = ring.AddChild("Net");
     Object& mirror = net.AddChild("Mirror");
     mirror.SetLocalScale({side, 1});
-    skins.Nets.emplace_back(PictureStack{mirror, SortingLayer::Effects, -1}.Add("Cords"));
-    const PictureStack front{ring, SortingLayer::Effects, -1, isEnemy};
+    skins.Nets.emplace_back(PictureStack{mirror, SortingLayer::Default, figure_order::kHoopFront}.Add("Cords"));
+    const PictureStack front{ring, SortingLayer::Default, figure_order::kHoopFront, isEnemy};
     skins.RimOutlines.emplace_back(front.Add("RimOutline"));
     skins.RimFronts.emplace_back(front.Add("RimFront"));
 

@@ -27,8 +27,8 @@ struct Arena {
     HoopPicture enemy;
 };
 
-/// The pictures of a court and its hoops, bare until a skin is applied. The ring's front and the net are drawn over
-/// the default sorting layer and all else under it, so a ball there drops through.
+/// The pictures of a court and its hoops, bare until a skin is applied. The ring's front and the net are drawn at
+/// `figure_order::kHoopFront`, and all else in the layers below.
 Arena BuildArena();
 
 /// Fills `parent`, on a canvas, with a view of an arena under a navy veil of the given opacity.

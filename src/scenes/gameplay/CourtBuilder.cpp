@@ -1,5 +1,6 @@
 #include "scenes/gameplay/CourtBuilder.h"
 
+#include "match/court/BallDepth.h"
 #include "match/court/Court.h"
 #include "match/court/HoopVisualAnchor.h"
 #include "match/flow/GameController.h"
@@ -26,6 +27,7 @@ void AddDrawnBall(GameController& game) {
     Object& root = Scene::Create("DrawnBall");
     const DrawnBall ball = BuildDrawnBall(root);
     ball.ikBall.object().At(kBallOffstage);
+    root.Add<BallDepth>(game);
     game.ikBall = ball.ikBall;
     game.ballVisual = ball.visual;
     game.ballTail = ball.tail;

@@ -34,7 +34,7 @@ constexpr float kShadowFlatness = 0.24f;
 constexpr float kShadowShrink = 0.07f;
 constexpr float kPlayerShadowWidth = 1.5f;
 
-constexpr Vec2 kBarPlace{0, 3.55f};
+constexpr Vec2 kBarPlace{0, 3.3f};
 constexpr Vec2 kBarSize{1.5f, 0.27f};
 constexpr float kBarBorder = 0.05f;
 constexpr Color kBarFrame = Color::Hex(0x101a3c);
@@ -42,7 +42,7 @@ constexpr Color kBarFull = Color::Hex(0x4fe05a);
 constexpr Color kBarMedium = Color::Hex(0xffc928);
 constexpr Color kBarLow = Color::Hex(0xff4438);
 
-constexpr Vec2 kWarningPlace{0, 4.15f};
+constexpr Vec2 kWarningPlace{0, 3.9f};
 constexpr float kWarningHeight = 0.75f;
 
 /// A box with round ends, drawn behind the figures and the ball.
@@ -54,7 +54,7 @@ Box& AddPill(Object& parent, std::string name, Vec2 size, Color color) {
 
 SprintBar& AddSprintBar(Object& stature, GameController& game, bool isPlayer2) {
     Object& root = stature.AddChild("SprintBar").At(kBarPlace);
-    root.Add<SortingGroup>().sortingOrder = isPlayer2 ? 1 : 2;
+    root.Add<SortingGroup>().sortingOrder = figure_order::kHoopFront + (isPlayer2 ? 1 : 2);
     Box& glow = AddPill(root, "Glow", kBarSize + 0.2f, kBarFull.WithAlpha(0.85f));
     glow.softness = 0.16f;
     glow.object().SetActive(false);

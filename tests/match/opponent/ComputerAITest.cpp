@@ -8,7 +8,7 @@ namespace {
 using ComputerAITest = DrillTest;
 
 TEST_F(ComputerAITest, ItGuardsBetweenTheUserAndItsHoop) {
-    drill->Stage(*user, 8, 12);
+    drill->Stage(*user, 8, -4);
     computer->computerAI->SetEnabled(true);
     EXPECT_TRUE(RunUntil([&] { return user->IsCloselyDefended(); }, 4));
 }

@@ -17,7 +17,7 @@ TEST_F(BallCatcherTest, OnlyAFreshPlayerRobsOnlyATiredHolderWhoHasHadTime) {
         {false, false, 2.5, false}, {true, true, 2.5, false}, {true, false, 0.5, false}, {true, false, 2.5, true}};
 
     for (const auto& c : cases) {
-        drill->Stage(*computer, 8, 5);
+        drill->Stage(*computer, 8, 2);
         Wait(c.held);
         if (c.holderTired) Tire(*computer);
         if (c.thiefTired) Tire(*user);
@@ -31,7 +31,7 @@ TEST_F(BallCatcherTest, OnlyAFreshPlayerRobsOnlyATiredHolderWhoHasHadTime) {
 
 TEST_F(BallCatcherTest, ABallAtTheFeetIsPickedUpUnlessItHasScored) {
     for (const bool scored : {true, false}) {
-        drill->Stage(*computer, 12, 3);
+        drill->Stage(*computer, 12, 8);
         computer->Reset();
         game->ball = Scene::Instantiate(game->ballTemplate, user->stature->Position() + Vec2(0, 0.3f)).Get<Ball>();
         // It has been there a while, so there is no moment of entering.

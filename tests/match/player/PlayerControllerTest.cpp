@@ -20,7 +20,7 @@ TEST_F(PlayerControllerTest, FirstDribbleWindsUpThenBurstsAndTheBaselineStopsThe
 }
 
 TEST_F(PlayerControllerTest, ADefenderInFrontSlowsAndTiresTheDribbler) {
-    drill->Stage(*user, 12, 9);
+    drill->Stage(*user, 12, 3.5f);
     user->SetDefendedMultiplier(0.1f);
     user->SetMove(1);
     Wait(2.5);
@@ -55,7 +55,7 @@ TEST_F(PlayerControllerTest, AFakeCostsTheDribbleOnlyAfterMoving) {
 
 TEST_F(PlayerControllerTest, AJumpPressedTooSoonIsRememberedOnlyLateInTheJump) {
     for (const auto& [pressAfter, jumpsAgain] : {std::pair(0.4, false), std::pair(0.6, true)}) {
-        drill->Stage(*computer, 9, 3);
+        drill->Stage(*computer, 9, 6);
         drill->Press(*user);
         Wait(pressAfter);
         drill->Press(*user);
@@ -66,7 +66,7 @@ TEST_F(PlayerControllerTest, AJumpPressedTooSoonIsRememberedOnlyLateInTheJump) {
 
 TEST_F(PlayerControllerTest, TheFatigueHintShowsOnceAnInstall) {
     for (const bool firstMatch : {true, false}) {
-        drill->Stage(*user, 9, 3);
+        drill->Stage(*user, 9, 6);
         Tire(*computer);
         Wait(0.1);
         EXPECT_EQ(Prefs().GetInt("HAS_BEEN_TIRED"), firstMatch ? 0 : 1) << "only the user's tiredness counts";

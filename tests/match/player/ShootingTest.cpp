@@ -71,7 +71,7 @@ TEST_F(ShootingTest, ADunkerScoresHangsOnTheRimAndComesDownAtEitherEnd) {
 
 TEST_F(ShootingTest, OnlyADefenderInTheAirBlocks) {
     for (const bool jumps : {false, true}) {
-        drill->Stage(*computer, 7, 5.8f);
+        drill->Stage(*computer, 7, 1.1f);
         drill->Press(*computer);
         Wait(0.3);
         if (jumps) drill->Press(*user);
