@@ -91,10 +91,6 @@ private:
         });
         Row("dunks", {90, 100}, [&] { Dunk(kDunks); });
         Row("dunks, perfect", {90, 100}, [&] { Dunk(kPerfectDunks); });
-        Row("dunks, pad let go", kAnyRate, [&] {
-            Dunk(kDunks);
-            user.SetMove(0);
-        });
         Row("dunks from too far", kAnyRate, [&] { Dunk(kLongDunks); });
     }
 

@@ -29,6 +29,7 @@ TEST_F(BasketTest, CountsOnlyABallThatDropsThroughTheRing) {
         {"a swish", {6.15f, 4}, {}, 2, 0},
         {"a swish at the other end", {-6.15f, 4}, {}, 0, 2},
         {"a very fast ball", {6.15f, 6}, {0, -30}, 2, 0},
+        {"only just over the ring", {6.15f, 1.6f}, {}, 2, 0},
         {"in front of the rim", {5.25f, 4}, {}, 0, 0},
         {"up into the net and down again", {6.15f, 0}, {0, 9}, 0, 0},
         {"on top of the board", {6.98f, 4}, {}, 0, 0},
