@@ -1,6 +1,5 @@
 #include <set>
 
-#include "match/court/Court.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Data.h"
@@ -24,7 +23,7 @@ class ArenaSkinTest : public GameTest {
 protected:
     ArenaSkinController& ShowArena(int skin) {
         LaunchInto([skin] {
-            Scene::Create("Camera").At(court::kCameraCentre).Add<Camera>();
+            Scene::Create("Camera").At({0, 1.2f}).Add<Camera>();
             BuildArena().skins.UpdateArenaSkin(skin);
         });
         Frame();
