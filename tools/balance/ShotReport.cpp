@@ -53,7 +53,8 @@ constexpr Range kAnyRate{0, 100};
 
 class ShotReport {
 public:
-    ShotReport(Driver& driver, int shots) : driver_(driver), game_(LaunchMatch(driver, 0, 1)), drill_(driver, game_), shots_(shots) {}
+    ShotReport(Driver& driver, int shots)
+        : driver_(driver), game_(LaunchMatch(driver, 0, 1)), drill_(driver, game_), shots_(shots) {}
 
     bool Print() {
         fmt::print("{:<34}{:>7}{:>12}{:>11}{:>11}   band\n", "shot", "made %", "off rim %", "blocked %", "uncounted");
@@ -146,7 +147,8 @@ private:
         const bool inBand = rate >= band.low && rate <= band.high;
         sound_ &= inBand;
         fmt::print("{:<34}{:>7.1f}{:>12.0f}{:>11.0f}{:>11}   {:.0f} to {:.0f}{}\n", label, rate,
-                   100.f * offRim / std::max(made, 1), 100.f * blocked / shots_, uncounted, band.low, band.high, inBand ? "" : "   OUTSIDE");
+                   100.f * offRim / std::max(made, 1), 100.f * blocked / shots_, uncounted, band.low, band.high,
+                   inBand ? "" : "   OUTSIDE");
         return rate;
     }
 

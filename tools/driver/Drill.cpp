@@ -35,7 +35,10 @@ void Drill::Stage(PlayerController& attacker, float distance, std::optional<floa
     game_.StopRoutines();
     game_.playingGame = true;
     game_.score->Reset();
-    if (game_.ball) game_.ball->object().Destroy();
+    if (game_.ball) {
+        game_.ball->aboutToBeDestroyed = true;
+        game_.ball->object().Destroy();
+    }
 
     attacker.object().SetActive(true);
     attacker.opponent->object().SetActive(defenderGap.has_value());

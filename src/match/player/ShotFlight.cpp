@@ -100,7 +100,7 @@ Timing JudgeRelease(float verticalSpeed, bool grounded, bool isComputer) {
 Vec2 BallisticVel(Vec2 start, Vec2 target, float degrees) {
     const Vec2 delta = target - start;
     const float angle = Radians(degrees);
-    // The range of a level shot that passes through the target on its way.
+    // The range of a level shot that passes the target on its way down.
     const float reach = std::max(std::abs(delta.x) + delta.y / std::tan(angle), kShortestReach);
     const float speed = std::sqrt(reach * court::kGravity / std::sin(2 * angle));
     return speed * Vec2(std::copysign(std::cos(angle), delta.x), std::sin(angle));

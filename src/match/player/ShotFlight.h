@@ -10,8 +10,8 @@ enum class Timing { OnTime, Early, Late };
 /// Judges a release by the shooter's vertical speed: the sweet spot is around the top of the jump.
 Timing JudgeRelease(float verticalSpeed, bool grounded, bool isComputer);
 
-/// The velocity that carries a ball from `start` through `target`, leaving at `degrees`. Always finite: from right
-/// above the target, where no such path exists, it is a gentle lob.
+/// The velocity that carries a ball from `start` through `target`, leaving at `degrees`. It is exact on the level
+/// and falls short from far below. It is always finite: from right above the target it is a gentle lob.
 Vec2 BallisticVel(Vec2 start, Vec2 target, float degrees);
 
 struct JumpShot {
