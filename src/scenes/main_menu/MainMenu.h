@@ -9,6 +9,8 @@
 
 namespace dunkora {
 
+class CurrencyExchangeBox;
+
 /// The frame of the main menu, for the builders that fill its tabs and pages.
 struct MainMenu {
     Object& canvas;
@@ -19,6 +21,8 @@ struct MainMenu {
     Object& exitBox;
     /// For badges, locks and hint arrows; by `tabEnum`.
     std::array<Ref<Object>, TabChanger::kNumTabs> tabButtons;
+    /// For a purchase that is short of cash.
+    Ref<CurrencyExchangeBox> exchangeBox;
 
     /// The room between the bars, at least 1280 by 532. It lies behind them, so it may be stretched over the screen.
     Object& Tab(tabEnum tab) const;

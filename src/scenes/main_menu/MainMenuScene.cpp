@@ -7,6 +7,7 @@ namespace dunkora {
 
 void BuildMainMenuScene() {
     MainMenu menu = BuildMenuFrame();
+    BuildExchangeBox(menu);
 
     BuildHomeTab(menu);
 

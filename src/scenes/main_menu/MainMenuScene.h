@@ -8,6 +8,7 @@ struct MainMenu;
 void BuildMainMenuScene();
 
 // Its parts, each in a file of its own.
+void BuildExchangeBox(MainMenu& menu);
 void BuildHomeTab(MainMenu& menu);
 void BuildStatsPage(MainMenu& menu);
 void BuildSettingsPage(MainMenu& menu);
