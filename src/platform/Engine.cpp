@@ -33,7 +33,8 @@ Engine::Engine(const EngineOptions& options) {
     PerLaunch<Clock>();
     PerLaunch<World>();
     Random::Seed(options.seed);
-    Screen::SetSize(Services::Provide(std::make_unique<Display>(options)).PixelSize());
+    Screen::SetSize({options.width, options.height});
+    Services::Provide(std::make_unique<Display>(options));
 }
 
 Engine::~Engine() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Screen.h"
@@ -29,7 +30,14 @@ void PostFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
 }  // namespace
 
 void WindowLoop::Run() {
+    // Opened only now, so that a launch that is refused never shows a window.
+    display_.Open();
+    FollowWindowSize();
+    Lap();
+    RunFrame();
+    Log::Debug("The first frame is up");
     while (!Application::IsQuitting()) {
+        std::this_thread::sleep_until(lapStart_ + Duration(1.0 / Application::TargetFrameRate()) - kSleepMargin);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (minimised_ || unfocused_)
             WaitInBackground();
@@ -50,7 +58,6 @@ void WindowLoop::RunFrame() {
 
     engine_.Frame(Lap());
     Redraw();
-    std::this_thread::sleep_until(lapStart_ + Duration(1.0 / Application::TargetFrameRate()) - kSleepMargin);
 }
 
 void WindowLoop::WaitInBackground() {
@@ -62,6 +69,10 @@ void WindowLoop::WaitInBackground() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) Redraw();
     }
     engine_.Resume(Lap());
+}
+
+void WindowLoop::FollowWindowSize() {
+    engine_.Resize(display_.PixelSize().x, display_.PixelSize().y);
 }
 
 void WindowLoop::Redraw() {
@@ -99,7 +110,7 @@ void WindowLoop::Handle(const SDL_Event& event) {
 
 void WindowLoop::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return engine_.Resize(display_.PixelSize().x, display_.PixelSize().y);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return FollowWindowSize();
         case SDL_WINDOWEVENT_LEAVE: return Input::Post(MouseEvent{TouchPhase::Held, {-1, -1}});
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; return;
         case SDL_WINDOWEVENT_MAXIMIZED:

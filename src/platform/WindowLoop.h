@@ -26,6 +26,7 @@ private:
     void Handle(const SDL_Event& event);
     void Handle(const SDL_WindowEvent& event);
     void Handle(const SDL_KeyboardEvent& event);
+    void FollowWindowSize();
     void Redraw();
     Vec2 ToScreen(int windowX, int windowY) const;
 

@@ -101,7 +101,7 @@ void Driver::ThrowEngineErrors() {
 }
 
 void Driver::Frame() {
-    RunningEngine().Frame(1.0 / framesPerSecond);
+    runFrame(RunningEngine(), 1.0 / framesPerSecond);
     ThrowEngineErrors();
 }
 

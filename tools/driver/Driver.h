@@ -28,6 +28,8 @@ public:
     /// For the next launch. Its clock goes on from where the last launch ended.
     LaunchOptions options;
     int framesPerSecond = 60;
+    /// Runs each frame; replace it to time the frames or to draw them.
+    std::function<void(Engine&, double seconds)> runFrame = &Engine::Frame;
 
     /// Opens the services without starting the app, if they are not open, so that preferences can be read and written.
     Game& Open();

@@ -37,10 +37,6 @@ Display::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display::Display(const EngineOptions& options) : options_(options) {
-    if (!options.headless) Open();
-}
-
 void Display::Open() {
     if (renderer_) return;
     if (!video_) video_.emplace(options_.headless);
@@ -57,8 +53,8 @@ void Display::Open() {
 }
 
 glm::ivec2 Display::PixelSize() const {
-    glm::ivec2 size{options_.width, options_.height};
-    if (!options_.headless) SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
     return size;
 }
 

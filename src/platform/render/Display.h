@@ -12,7 +12,10 @@ namespace dunkora {
 /// The window and its renderer. A headless one draws off screen, and opens only when something is first drawn.
 class Display {
 public:
-    explicit Display(const EngineOptions& options);
+    explicit Display(EngineOptions options) : options_(std::move(options)) {}
+
+    /// Throws std::runtime_error, with a line fit for the user, if it cannot.
+    void Open();
 
     void Present(const std::vector<View>& views);
     /// Renders to a texture and reads it back.
@@ -28,7 +31,6 @@ private:
         ~VideoSystem();
     };
 
-    void Open();
     void RenderToTexture(const std::vector<View>& views, glm::ivec2 size);
     void Render(const std::vector<View>& views, int height);
     void Paint(const std::vector<View>& views, int height);

@@ -1,0 +1,134 @@
+// Times the game's frames and scene changes, and follows its memory, while the bot plays. Use a release build.
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <numeric>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "core/model/Navigation.h"
+#include "driver/Autoplay.h"
+#include "driver/Driver.h"
+#include "match/flow/GameController.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+
+namespace dunkora {
+namespace {
+
+constexpr int kSampledTournaments[] = {0, 27, 69};
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double percent) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(percent / 100 * static_cast<double>(samples.size() - 1)));
+}
+
+/// `field` is a line of /proc/self/status: "VmRSS" for the present use, "VmHWM" for the peak.
+double Megabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+void FrameAndDraw(Engine& engine, double seconds) {
+    engine.Frame(seconds);
+    engine.Draw();
+}
+
+/// The times of the frames of a few matches in which a play was live.
+std::vector<double> TimeLiveFrames(const std::function<void(Engine&, double)>& runFrame) {
+    std::vector<double> times;
+    for (const int tournament : kSampledTournaments) {
+        Driver driver;
+        const Ref<GameController> match = LaunchMatch(driver, tournament, 3);
+        driver.runFrame = [&](Engine& engine, double seconds) {
+            const bool live = match && match->playingGame;
+            const double time = Milliseconds([&] { runFrame(engine, seconds); });
+            if (live) times.push_back(time);
+        };
+        Autoplay(driver);
+    }
+    return times;
+}
+
+void MeasureLogic() {
+    const std::vector<double> times = TimeLiveFrames(&Engine::Frame);
+    const double mean = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+    fmt::print("game logic, {} frames: median {:.3f} ms, 99th percentile {:.3f} ms, {:.0f} times real time\n",
+               times.size(), Percentile(times, 50), Percentile(times, 99), 1000 / 60.0 / mean);
+}
+
+void MeasureDrawing() {
+    const std::vector<double> times = TimeLiveFrames(FrameAndDraw);
+    fmt::print(
+        "drawn match, {} frames: median {:.1f} ms, 99th percentile {:.1f} ms, longest {:.1f} ms; peak memory {:.0f} "
+        "MB\n",
+        times.size(), Percentile(times, 50), Percentile(times, 99), Percentile(times, 100), Megabytes("VmHWM"));
+}
+
+void MeasureScenes() {
+    Driver driver;
+    driver.Launch();
+    driver.runFrame = FrameAndDraw;
+    driver.UntilScene("FirstLaunchIntro");
+    LaunchMatch(driver, kSampledTournaments[1], 1);
+    Use<Preferences>().SetString("TEAM_NAME", "Benchwarmers");
+    const auto change = [&](const char* scene, const char* note) {
+        Scene::Load(scene);
+        const double load = Milliseconds([&] { driver.Frame(); });
+        std::vector<double> times(60);
+        for (double& time : times) time = Milliseconds([&] { driver.Frame(); });
+        fmt::print("to {}{}: {:.0f} ms, then median {:.1f} ms and longest {:.0f} ms a frame\n", scene, note, load,
+                   Percentile(times, 50), Percentile(times, 100));
+    };
+    change("FirstLaunchIntro", "");
+    Navigation().currentTabNum = tabEnum::Tour;
+    change("MainUI", " (Tour)");
+    for (const char* scene : {"Matchup", "GamePlay", "GameResults", "Zindle", "NameTeam"}) change(scene, "");
+    Navigation().currentTabNum = tabEnum::Home;
+    change("MainUI", " (Home)");
+}
+
+void MeasureMemoryOverMatches() {
+    constexpr int kMatches = 50;
+    // Enough to keep every picture passing through the cache, at a fraction of the time.
+    constexpr int kDrawnEvery = 30;
+    Driver driver;
+    LaunchMatch(driver, 0, 1);
+    driver.runFrame = [frame = 0](Engine& engine, double seconds) mutable {
+        engine.Frame(seconds);
+        if (++frame % kDrawnEvery == 0) engine.Draw();
+    };
+    for (int match = 1; match <= kMatches; ++match) {
+        Autoplay(driver);
+        driver.Wait(3);
+        if (match == 1 || match % 10 == 0) fmt::print("memory after match {}: {:.0f} MB\n", match, Megabytes("VmRSS"));
+        Scene::Load("GamePlay");
+        driver.Frame();
+    }
+}
+
+}  // namespace
+}  // namespace dunkora
+
+int main(int argc, char** argv) {
+    using namespace dunkora;
+    const std::map<std::string, void (*)()> measures{{"logic", MeasureLogic},
+                                                     {"drawing", MeasureDrawing},
+                                                     {"scenes", MeasureScenes},
+                                                     {"memory", MeasureMemoryOverMatches}};
+    std::string chosen;
+    CLI::App cli("Measures the game at 1280x720, without a display.", "dunkora-benchmark");
+    cli.add_option("measure", chosen)->required()->check(CLI::IsMember(measures));
+    CLI11_PARSE(cli, argc, argv);
+    measures.at(chosen)();
+}
