@@ -5,6 +5,7 @@
 #include "balance/Reports.h"
 #include "career/model/Tournaments.h"
 #include "core/model/PlayerPrefsHelper.h"
+#include "core/model/PrefKeys.h"
 #include "core/model/Stats.h"
 #include "driver/Autoplay.h"
 #include "driver/Driver.h"
@@ -65,9 +66,11 @@ struct Match {
 };
 
 /// Plays as someone who has won every match on the way there.
-Match Play(int tournament, int round, std::uint64_t seed) {
+Match Play(int tournament, int round, std::uint64_t seed, int framesPerSecond = 60) {
     Driver driver({.engine = {.seed = seed}, .offline = true});
+    driver.framesPerSecond = framesPerSecond;
     driver.Open();
+    PlayerPrefsHelper::SetInt(prefs::kDisableReplays, 1, kLocalOnly);
     Stats::SetNumWins(tournament * kRounds + round - 1);
     if (tournament > 0)
         PlayerPrefsHelper::SetInt(fmt::format("{}0", Tournament::TOURNAMENT_COMPLETED_KEY), 1, kLocalOnly);
@@ -122,11 +125,12 @@ bool ReportWins(int matches, std::uint64_t seed) {
 
 bool ReportSoak(int matches, std::uint64_t seed) {
     constexpr int kLastTournament = Tournaments::kLiveEventNum - 1;
+    constexpr std::array kFrameRates{60, 30, 120, 24};
     Match worst;
     int stuck = 0;
     for (int i = 0; i < matches; ++i) {
         const int tournament = i * kLastTournament / std::max(matches - 1, 1);
-        const Match match = Play(tournament, 1 + i % kRounds, seed + i);
+        const Match match = Play(tournament, 1 + i % kRounds, seed + i, kFrameRates[i % kFrameRates.size()]);
         if (match.Stuck()) {
             ++stuck;
             fmt::print("Stuck in tournament {}, round {}, seed {}\n", tournament, 1 + i % kRounds, seed + i);

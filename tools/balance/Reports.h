@@ -12,7 +12,8 @@ bool ReportShots(int shots, std::uint64_t seed);
 /// How often the bot wins with the starting roster, from `matches` matches in each of a sample of tournaments.
 bool ReportWins(int matches, std::uint64_t seed);
 
-/// Plays `matches` matches spread over the whole tour, and looks for any that do not end or in which something sticks.
+/// Plays `matches` matches over the whole tour and at several frame rates, and looks for any that do not end or in
+/// which something sticks.
 bool ReportSoak(int matches, std::uint64_t seed);
 
 }  // namespace dunkora

@@ -31,6 +31,8 @@ public:
     /// The ball that `collider` belongs to, if it is one.
     static Ball* Of(const Collider& collider);
 
+    /// It has been neither on the floor nor behind the backboard.
+    bool IsOnFirstFlight() const { return bounceNum_ == 0 && !hitBehindBackBoard_; }
     void SetToCanScore();
     void SetToAsIfJustShot();
 

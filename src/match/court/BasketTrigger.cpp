@@ -25,7 +25,9 @@ StarBurst::Kind BurstFor(int points, bool dunk, bool byComputer) {
 
 void BasketTrigger::OnTriggerStay(Collider& other) {
     Ball* ball = Ball::Of(other);
-    if (ball && ball->canScore && !ball->didScore && !ball->aboutToBeDestroyed && DroppedThrough(*ball)) Score(*ball);
+    if (!ball || ball->didScore || ball->aboutToBeDestroyed) return;
+    // A lob that only just clears the ring never reaches the zone above it, and is a basket all the same.
+    if ((ball->canScore || ball->IsOnFirstFlight()) && DroppedThrough(*ball)) Score(*ball);
 }
 
 bool BasketTrigger::DroppedThrough(const Ball& ball) const {
@@ -37,7 +39,7 @@ bool BasketTrigger::DroppedThrough(const Ball& ball) const {
 
 void BasketTrigger::Score(Ball& ball) {
     ball.object().layer = court::layers::kScoredBall;
-    ball.didScore = true;
+    ball.didScore = ball.canScore = true;
     ball.beingLayedUp = false;
     ball.rb->SetVelocity(ball.rb->Velocity() / kNetDrag);
 

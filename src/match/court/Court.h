@@ -26,12 +26,10 @@ inline constexpr float kRingRadius = 0.55f;
 inline constexpr float kRimThickness = 0.06f;
 inline constexpr Bounds kBoard{{6.85f, 1.2f}, {7.0f, 3.25f}};
 /// Where a jump shot is aimed: just over the front rim, so that only a well-timed one is sure to drop.
-inline constexpr Vec2 kShootTarget{5.79f, 1.72f};
+inline constexpr Vec2 kShootTarget{5.79f, 1.71f};
 
 // The zones around it.
 inline constexpr Bounds kAboveRimZone{{3.65f, 2.03f}, {6.45f, kSkyY}};
-/// Reaches down into the ring, so that a ball that only just clears it counts too.
-inline constexpr Bounds kJustAboveRimZone{{5.9f, 1.76f}, {6.4f, 2.03f}};
 inline constexpr Bounds kAboveCylinderZone{{5.6f, 1.5f}, {6.7f, 3.25f}};
 inline constexpr Bounds kBehindBackboardZone{{8.35f, 2.5f}, {kWallX, kSkyY}};
 inline constexpr Bounds kDunkZone{{5.48f, 2.05f}, {6.45f, 2.8f}};
@@ -52,7 +50,7 @@ inline constexpr float kFloorFriction = 0.4f;
 inline constexpr Vec2 kPlayerStart{1.5f, -1.77f};
 inline constexpr Vec2 kShootingPoint{0.4f, 2.85f};
 inline constexpr Vec2 kFrontToe{0.4f, 0};
-inline constexpr Vec2 kRaisedHands{0.25f, 3.5f};
+inline constexpr Vec2 kRaisedHands{0.2f, 3.45f};
 inline constexpr Bounds kLowCatcher{{-0.45f, 0}, {0.45f, 0.8f}};
 inline constexpr Bounds kMiddleCatcher{{-0.4f, 0.8f}, {0.4f, 2.5f}};
 inline constexpr Bounds kHighCatcher{{-0.4f, 2.5f}, {0.4f, 3.5f}};

@@ -101,7 +101,9 @@ void ComputerAI::RestartMovementTimer() {
 void ComputerAI::HoldJumpButton(float dt) {
     if (holdJumpButtonUntilPeak_) {
         const bool pastPeak = pc->Velocity().y <= kPastPeakSpeed && pc->timeNotGrounded > kSurelyAirborne;
-        jumpButton_ = holdJumpButtonUntilPeak_ = !pastPeak;
+        // A press that led to no jump has no peak to wait for.
+        const bool wasted = jumpButtonLast_ && pc->grounded && !pc->jumpShotWindingup && !pc->springing;
+        jumpButton_ = holdJumpButtonUntilPeak_ = !pastPeak && !wasted;
     } else if (secondsToHoldJumpButton_ > 0) {
         jumpButton_ = true;
         if (!pc->isPerformingStepBack) secondsToHoldJumpButton_ -= dt;

@@ -82,7 +82,6 @@ HoopVisualAnchor& BuildCourtEnd(GameController& game, const HoopPicture& picture
     AddNet(end, picture);
     AddBasket(end, game, picture, isEnemy);
     AddZone(end, tags::kAboveRim, kAboveRimZone);
-    AddZone(end, tags::kAboveRim, kJustAboveRimZone);
     AddZone(end, tags::kAboveCylinder, kAboveCylinderZone);
     AddZone(end, tags::kBehindBackboard, kBehindBackboardZone);
     AddZone(end, tags::kDunkTrigger, kDunkZone);

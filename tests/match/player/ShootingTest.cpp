@@ -71,18 +71,29 @@ TEST_F(ShootingTest, ADunkerScoresHangsOnTheRimAndComesDownAtEitherEnd) {
 
 TEST_F(ShootingTest, OnlyADefenderInTheAirBlocks) {
     for (const bool jumps : {false, true}) {
-        drill->Stage(*computer, 7, 1.1f);
-        drill->Press(*computer);
-        Wait(0.3);
-        if (jumps) drill->Press(*user);
-        ASSERT_TRUE(RunUntil([&] { return computer->isJumpShooting && computer->Velocity().y < -1; }, 1));
-        drill->Release(*computer);
+        drill->Stage(*user, 7, 0.8f);
+        drill->Press(*user);
+        Wait(0.35);
+        if (jumps) drill->Press(*computer);
+        drill->JumpShot(*user, 0);
         const Ref<Ball> ball = drill->AwaitShot();
         Wait(0.2);
         EXPECT_EQ(ball->wasBlocked, jumps);
-        EXPECT_EQ(ball->rb->Velocity().x > 0, jumps);
-        EXPECT_EQ(Stats::Match().numBlocks, jumps ? 1 : 0);
+        EXPECT_EQ(ball->rb->Velocity().x < 0, jumps);
     }
+    EXPECT_EQ(Stats::Match().numBlocks, 0) << "the computer's blocks are not the user's";
+}
+
+TEST_F(ShootingTest, ALowShotIntoTheDefendersBodyIsCaughtAndCountsAsABlock) {
+    drill->Stage(*computer, 7, 1.1f);
+    drill->Press(*computer);
+    Wait(0.3);
+    drill->Press(*user);
+    drill->JumpShot(*computer, -4);
+    Wait(0.2);
+    EXPECT_TRUE(user->hasBall);
+    EXPECT_EQ(Stats::Match().numBlocks, 1);
+    EXPECT_EQ(Stats::Match().numRebounds, 0);
 }
 
 }  // namespace
