@@ -36,7 +36,7 @@ void CoachMsgBox::SignFemalePlayer() {
 void CoachMsgBox::UpgradePlayer() {
     Say("UPGRADE YOUR PLAYERS", "THE COMPETITION WILL GET TOUGHER");
     currentArrow_ = kUpgradeArrow;
-    PlayerPrefsHelper::SetInt("SHOWED_COACHMSGBOX_UPGRADEPLAYER", 1, kMirrored);
+    PlayerPrefsHelper::SetInt(kShowedUpgradeKey, 1, kMirrored);
 }
 
 void CoachMsgBox::SelectPowerups() {

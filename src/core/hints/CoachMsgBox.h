@@ -13,6 +13,9 @@ class Text;
 /// reveal the next of a row of arrows that point at the menu.
 class CoachMsgBox final : public Component {
 public:
+    /// The preference that is 1 once the coach has given his advice on upgrades.
+    static constexpr char kShowedUpgradeKey[] = "SHOWED_COACHMSGBOX_UPGRADEPLAYER";
+
     Ref<Text> headingText, bodyText;
     /// An entry may be empty.
     std::vector<Ref<Object>> hintArrows;

@@ -10,6 +10,8 @@ void BuildMainMenuScene() {
     BuildExchangeBox(menu);
 
     BuildHomeTab(menu);
+    BuildTwoPlayerTab(menu);
+    BuildTourTab(menu);
 
     BuildStatsPage(menu);
     BuildSettingsPage(menu);

@@ -10,6 +10,8 @@ void BuildMainMenuScene();
 // Its parts, each in a file of its own.
 void BuildExchangeBox(MainMenu& menu);
 void BuildHomeTab(MainMenu& menu);
+void BuildTwoPlayerTab(MainMenu& menu);
+void BuildTourTab(MainMenu& menu);
 void BuildStatsPage(MainMenu& menu);
 void BuildSettingsPage(MainMenu& menu);
 void BuildCreditsPage(MainMenu& menu);

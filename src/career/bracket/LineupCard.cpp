@@ -1,0 +1,41 @@
+#include "career/bracket/LineupCard.h"
+
+#include "core/audio/GameSounds.h"
+#include "core/menu/TabChanger.h"
+#include "core/model/SessionVars.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Text.h"
+#include "presentation/look/HeadVisual.h"
+#include "presentation/model/CharacterSprites.h"
+#include "roster/model/Players.h"
+
+namespace dunkora {
+
+int LineupCard::ActiveNum() const {
+    return isBackup ? Players::GetActiveBackupNum(female_) : Players::GetActiveStarterNum(female_);
+}
+
+void LineupCard::ShowCorrectPlayer(bool female) {
+    female_ = female;
+    const bool isVacant = !isBackup && ActiveNum() == Players::kNoStarter;
+    vacant->SetActive(isVacant);
+    filled->SetActive(!isVacant);
+    if (isVacant) return;
+
+    const Player player = Players::GetPlayer(isBackup, female, ActiveNum());
+    head->SetVisual(player, *CharacterSprites::instance, 0);
+    fullName->SetText(player.fullName);
+    ability->SetText(std::to_string(static_cast<int>(player.GetStatTotal())));
+}
+
+void LineupCard::GoToUpgradeScreen() {
+    GameSounds::instance->Play_one_dribble();
+    auto& session = *SessionVars::instance;
+    session.showingBackups = isBackup;
+    session.showingFemales = female_;
+    session.SelectedNum(isBackup, female_) = ActiveNum();
+    Navigation().currentBackAction = backAction::CurrentTab;
+    tabChanger->SetToScreen(screenEnum::Upgrade);
+}
+
+}  // namespace dunkora

@@ -1,0 +1,17 @@
+#include "career/map/TourScreen.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Object.h"
+
+namespace dunkora {
+
+void TourScreen::FixedUpdate() {
+    if (Input::KeyPressed(Key::Escape) && !tournamentPanel->IsActive()) exitBox->SetActive(true);
+}
+
+void MapHintArrow::Start() {
+    Tween::Scale(object(), {1.1f, 1}, 0.5f).With(Ease::InOutSine).PingPong();
+}
+
+}  // namespace dunkora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scenes/kit/Kit.h"
+#include "scenes/main_menu/MainMenu.h"
+
+// The pieces of the Tour tab.
+
+namespace dunkora {
+
+class Map;
+class PracticeView;
+class TournamentView;
+
+/// The play button stands in the tab's lower right corner, and the open panel is laid out around it.
+inline constexpr Vec2 kPlayButtonSize{296, 96};
+inline constexpr Insets kTourMargins{kit::kMargin, 18, kit::kMargin, 14};
+/// Stretches something from a tab's room to the foot of the screen, which shows while the bottom bar is held back.
+inline constexpr Insets kUnderBottomBar{0, -kit::kGap, 0, -kit::kBottomBarHeight};
+
+Map& BuildMap(Object& tab);
+TournamentView& BuildTournamentPanel(MainMenu& menu, Object& playButton);
+void BuildBracket(Object& parent, TournamentView& view);
+void BuildLineup(MainMenu& menu, Object& column, TournamentView& view);
+PracticeView& BuildPracticePanel(Object& tab);
+
+}  // namespace dunkora

@@ -1,0 +1,89 @@
+#include "career/bracket/LineupCard.h"
+#include "career/bracket/TournamentView.h"
+#include "career/bracket/TournamentWaitBox.h"
+#include "career/entries/PlayButton.h"
+#include "career/entries/PracticeView.h"
+#include "career/map/Map.h"
+#include "career/map/TourScreen.h"
+#include "core/hints/CoachMsgBox.h"
+#include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/main_menu/tour/TourPanels.h"
+
+namespace dunkora {
+namespace {
+
+constexpr float kArrowSize = 96;
+
+PlayButton& BuildPlayButton(Object& tab) {
+    auto button = kit::Primary(tab, Term{"PLAY"})
+                      .WithIcon("ball")
+                      .Named("PlayButton")
+                      .Sized(kPlayButtonSize)
+                      .Anchored(Anchor::BottomRight, {-kTourMargins.right, kTourMargins.bottom});
+    button.plate.castsShadow = true;
+    auto& play = button.Add<PlayButton>();
+    button->onClick = Bind(play, &PlayButton::OnClick);
+    play.text = button.label;
+    play.image = button.plate;
+    play.enabledColor = kit::kOrange;
+    play.disabledColor = kit::kSlate;
+    play.icon = button.content.GetInChildren<Image>();
+    play.enabledIcon = kit::IconSprite("ball");
+    play.disabledIcon = kit::IconSprite("lock");
+    return play;
+}
+
+/// A hidden arrow that stands left of `target`, level with its `anchor` point, and points at it.
+Object& BuildArrowAt(Object& target, Vec2 anchor, Vec2 offset = {}) {
+    Object& arrow = target.AddChild("HintArrow").Sized(Vec2(kArrowSize)).Anchored(anchor).Pivoted(Anchor::Right);
+    arrow.At(offset).SetActive(false);
+    arrow.Add<MapHintArrow>();
+    auto picture = kit::Icon(arrow, "hint_arrow", kArrowSize);
+    picture.object().SetLocalRotation(90);
+    picture->sortingOrder = 1;
+    return arrow;
+}
+
+CoachMsgBox& BuildCoach(Object& dialogs) {
+    auto overlay = kit::Overlay(dialogs, "CoachMsgBox");
+    auto& box = overlay.Add<CoachMsgBox>();
+    auto coach = kit::Coach(overlay.content, "", "");
+    box.headingText = coach.heading;
+    box.bodyText = coach.body;
+    kit::Primary(coach.buttons, Term{"OK"}, Bind(box, &CoachMsgBox::CloseMsg, true)).Named("CoachButton");
+    return box;
+}
+
+}  // namespace
+
+void BuildTourTab(MainMenu& menu) {
+    Object& tab = menu.Tab(tabEnum::Tour);
+    Map& map = BuildMap(tab);
+    PlayButton& play = BuildPlayButton(tab);
+    TournamentView& view = BuildTournamentPanel(menu, play.object());
+    play.object().MoveToFront();
+    PracticeView& practice = BuildPracticePanel(tab);
+    CoachMsgBox& coach = BuildCoach(menu.dialogs);
+
+    map.playButton = view.playButton = view.tournamentWaitBox->playButton = practice.playButton = play;
+    map.tournamentView = play.tournamentView = view;
+    map.coachMsgBox = view.coachMsgBox = coach;
+    map.practiceView = practice.object();
+    view.map = map.object();
+
+    // In the order of the coach's advice: go and play, see to the starter, mind the clock.
+    Object& starterCard = view.lineupCards.front()->object();
+    coach.hintArrows = {BuildArrowAt(play.object(), Anchor::Left),
+                        BuildArrowAt(starterCard, Anchor::BottomLeft, {8, 44}),
+                        BuildArrowAt(view.tournamentWaitBox->object(), Anchor::Left)};
+    map.hintArrow = BuildArrowAt(play.object(), Anchor::Left);
+
+    auto& screen = tab.Add<TourScreen>();
+    screen.tournamentPanel = view.object();
+    screen.exitBox = menu.exitBox;
+
+    menu.tabChanger.playButton = play.object();
+    std::ranges::copy(coach.hintArrows, std::back_inserter(menu.tabChanger.hintArrows));
+}
+
+}  // namespace dunkora
