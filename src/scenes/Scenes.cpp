@@ -4,11 +4,14 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/zindle/ZindleScenes.h"
 
 namespace dunkora {
 
 void RegisterScenes() {
     Scene::Register("GamePlay", BuildGamePlayScene);
+    Scene::Register("Zindle", BuildZindleScene);
+    Scene::Register("ZindleStartup", BuildZindleStartupScene);
     Scene::Register("Startup", BuildStartupScene);
     Scene::Register("FirstLaunchIntro", BuildIntroScene);
     Scene::Register("MainUI", BuildMainMenuScene);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the interface art into assets/art/ui."""
+"""Writes the interface art into assets/art/ui, and the zindle cabinet into assets/art/zindle."""
 
 from pathlib import Path
 
+from cabinet import CABINET
 from glyphs import GLYPHS
 from pen import document
 from pictures import PICTURES
@@ -18,6 +19,9 @@ def main():
         (OUTPUT / "icons" / f"{name}.svg").write_text(document(ICON_SIZE, ICON_SIZE, [art]))
     for name, draw in SCENERY.items():
         (OUTPUT / f"{name}.svg").write_text(draw())
+    (OUTPUT.parent / "zindle").mkdir(exist_ok=True)
+    for name, draw in CABINET.items():
+        (OUTPUT.parent / "zindle" / f"{name}.svg").write_text(draw())
 
 
 if __name__ == "__main__":

@@ -26,6 +26,10 @@ public:
     void PlayMadeLayup() const { Play(Haptic::Success); }
     void PlayMadeTwo() const { Play(Haptic::Success); }
 
+    // For what happens outside a match.
+    void Vibrate() const;
+    void Play(Haptic kind) const;
+
     void Mute() { isMuted_ = true; }
     /// Only if the user has vibration switched on.
     void UnMute();
@@ -33,8 +37,6 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Vibrate() const;
-    void Play(Haptic kind) const;
 
     bool isMuted_ = false;
 };

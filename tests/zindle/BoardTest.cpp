@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+
+#include "career/model/TourRequests.h"
+#include "core/model/Currency.h"
+#include "platform/scene/Random.h"
+#include "platform/ui/Text.h"
+#include "roster/model/BagStock.h"
+#include "support/ModelTest.h"
+#include "zindle/board/Zindle.h"
+#include "zindle/board/ZindleGameController.h"
+#include "zindle/model/ZindleMode.h"
+#include "zindle/slots/DunkoraPrizeReward.h"
+#include "zindle/slots/PrizeSlotHolder.h"
+#include "zindle/slots/PrizeSlotUI.h"
+#include "zindle/standalone/ZindleGameResults.h"
+
+namespace dunkora {
+namespace {
+
+using enum PrizeSlot::SlotType;
+using testing::Contains;
+using testing::StartsWith;
+
+class ZindleBoardTest : public ModelTest {
+protected:
+    void OpenBoard(int zindles) {
+        Store("ZINDLES", zindles);
+        Scene::Load("Zindle");
+        UntilScene("Zindle");
+        board = Scene::FindFirst<ZindleGameController>();
+    }
+
+    void OpenStandAloneBoard() {
+        PerLaunch<ZindleMode>().dunkoraBuild = false;
+        OpenBoard(0);
+    }
+
+    void UntilShown(const Object& object) {
+        ASSERT_TRUE(RunUntil([&] { return object.IsActive(); })) << object.name;
+    }
+
+    /// Puts `prize` in every slot and drops the ball.
+    void DropOnto(const PrizeSlot& prize) {
+        UntilShown(*board->dropBallButton);
+        board->prizeSlotHolder->slots.fill(prize);
+        Tap("DropButton");
+        ASSERT_TRUE(RunUntil([&] { return board->zindle->DidReachPrizeSlot(); }));
+    }
+
+    /// A whole stand-alone game, which ends with `points`.
+    void PlayFor(int points) {
+        if (board->gameResults->object().IsActive()) Tap("NewGameButton");
+        DropOnto({"", SmallPrize, points});
+        DropOnto({"", GameOver, 0});
+        UntilShown(board->gameResults->object());
+    }
+
+    int SlotUnderBall() const {
+        const auto& slots = board->prizeSlotHolder->prizeSlotHolderUI->slots;
+        const float x = board->zindle->object().Position().x;
+        const auto distance = [x](const Ref<Object>& slot) { return std::abs(slot->Position().x - x); };
+        return static_cast<int>(std::ranges::min_element(slots, {}, distance) - slots.begin());
+    }
+
+    Ref<ZindleGameController> board;
+};
+
+TEST_F(ZindleBoardTest, EveryDropComesToRestInTheSlotThatPaidAndEverySlotIsReached) {
+    constexpr int kDrops = 1000;
+    framesPerSecond = 10;
+    OpenBoard(kDrops);
+    std::array<int, kNumPrizeSlots> landings{};
+    for (int drop = 0; drop < kDrops; ++drop) {
+        UntilShown(*board->dropBallButton);
+        Wait(Random::Float(0, 0.5f));
+        board->DropBall();
+        ASSERT_TRUE(RunUntil([&] { return board->dunkoraPrizeReward->object().IsActive(); }, 20))
+            << "drop " << drop << " is stuck at x " << board->zindle->object().LocalPosition().x << ", y "
+            << board->zindle->object().LocalPosition().y;
+
+        const int slot = SlotUnderBall();
+        ++landings[slot];
+        auto events = TakeEvents();
+        std::erase_if(events, [](const std::string& event) { return !event.starts_with("REACHED_SLOT"); });
+        ASSERT_THAT(events, testing::ElementsAre(StartsWith("REACHED_SLOT slotNum:" + std::to_string(slot) + " ")));
+        board->dunkoraPrizeReward->CloseOnClick();
+        board->ClosedDunkoraPrizeReward();
+    }
+    RecordProperty("landings", testing::PrintToString(landings));
+    EXPECT_THAT(landings, testing::Each(testing::Ge(kDrops / kNumPrizeSlots / 3)));
+    EXPECT_EQ(Currency::GetNumZindles(), 0);
+}
+
+TEST_F(ZindleBoardTest, ABallBalancedOnAPegIsNudgedOff) {
+    OpenBoard(1);
+    UntilShown(*board->dropBallButton);
+    board->DropBall();
+    board->zindle->object().SetLocalPosition({0, board->zindle->object().LocalPosition().y});
+    EXPECT_TRUE(RunUntil([&] { return board->zindle->DidReachPrizeSlot(); }));
+}
+
+TEST_F(ZindleBoardTest, EachKindOfPrizeIsPaidAsThePopUpOpens) {
+    OpenBoard(3);
+    const DunkoraPrizeReward& popUp = *board->dunkoraPrizeReward;
+    const struct {
+        PrizeSlot prize;
+        const char* balance;
+        Ref<Object> icon;
+    } cases[] = {
+        {{"900", CashPrize, 900}, "CASH_REV_zindle", popUp.cashIcon},
+        {{"1", BagPrize, 1}, BagStock::kNumStandardBagsKey, popUp.bagIcon},
+        {{"25", GoldPrize, 25}, "GOLD_REV_zindle", popUp.goldIcon},
+    };
+    for (const auto& [prize, balance, icon] : cases) {
+        SCOPED_TRACE(balance);
+        DropOnto(prize);
+        UntilShown(popUp.object());
+        EXPECT_EQ(Stored(balance), prize.amount);
+        EXPECT_EQ(popUp.amount->Shown(), prize.label);
+        for (const auto& other : cases) EXPECT_EQ(other.icon->IsActive(), other.icon == icon);
+        EXPECT_EQ(PendingTourRequests().showGoldAnim, prize.type == GoldPrize);
+        Wait(0.5);
+        EXPECT_EQ(board->largePrizeEffect->IsActive(), prize.type != CashPrize);
+        Tap("ContinueButton");
+    }
+    UntilShown(*board->continueButton);
+    EXPECT_EQ(Currency::GetCurrentCash(), 900);
+    EXPECT_EQ(Currency::GetCurrentGold(), 25);
+}
+
+TEST_F(ZindleBoardTest, SecondPressesAreIgnored) {
+    OpenBoard(3);
+    UntilShown(*board->dropBallButton);
+    board->DropBall();
+    board->DropBall();
+    EXPECT_EQ(Currency::GetNumZindles(), 2);
+
+    UntilShown(board->dunkoraPrizeReward->object());
+    board->ClosedDunkoraPrizeReward();
+    Wait(0.5);
+    board->ClosedDunkoraPrizeReward();
+    UntilShown(*board->dropBallButton);
+    board->DropBall();
+    // A second ball made ready would bring the button back while this one falls.
+    Wait(0.7);
+    EXPECT_FALSE(board->dropBallButton->IsActive());
+}
+
+TEST_F(ZindleBoardTest, NoBallDropsWithoutAZindle) {
+    OpenBoard(0);
+    PressKey(Key::Escape);
+    Wait(1);
+    EXPECT_FALSE(board->dropBallButton->IsActive());
+    EXPECT_TRUE(board->continueButton->IsActive());
+    EXPECT_FALSE(board->exitBox->IsActive());
+
+    // The balance can also be overwritten while the ball waits.
+    LoadScene("Elsewhere");
+    OpenBoard(1);
+    UntilShown(*board->dropBallButton);
+    Store("ZINDLES", 0);
+    Tap("DropButton");
+    Wait(10);
+    EXPECT_FALSE(board->zindle->DidReachPrizeSlot());
+    EXPECT_TRUE(board->continueButton->IsActive());
+}
+
+TEST(PrizeSlotTest, GameOversGrowWithTheBallNumber) {
+    for (const auto& [ball, gameOvers] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {40, 4}})
+        EXPECT_EQ(std::ranges::count(SetupSlotsForZindle(ball), GameOver, &PrizeSlot::type), gameOvers) << ball;
+}
+
+TEST_F(ZindleBoardTest, StandAlonePointsAddUpAndANewGameStartsOver) {
+    OpenStandAloneBoard();
+    DropOnto({"2000", GrandPrize, 5000});
+    DropOnto({"75", SmallPrize, 75});
+    DropOnto({"0", NoPrize, 0});
+    DropOnto({"GAME OVER", GameOver, 0});
+    UntilShown(board->gameResults->object());
+    EXPECT_EQ(board->headingText->Shown(), "BALL 4");
+    EXPECT_EQ(board->scoreAmtText->text->Shown(), "5,075");
+    EXPECT_EQ(board->gameResults->scoreAmtText->Shown(), "5,075");
+
+    Tap("NewGameButton");
+    Wait(1);
+    EXPECT_EQ(board->headingText->Shown(), "ZINDLE");
+    EXPECT_EQ(board->scoreAmtText->text->Shown(), "0");
+    EXPECT_EQ(board->bestScoreText->Shown(), "BEST: 5,075");
+}
+
+TEST_F(ZindleBoardTest, TheRatingPromptFollowsOneNewBestFromTheFifthGame) {
+    options.offline = true;
+    Relaunch();
+    Store("NUM_WINS", 3);
+    OpenStandAloneBoard();
+    const struct {
+        int points;
+        bool newBest, prompt;
+    } games[] = {{100, true, false}, {100, false, false}, {101, true, true}, {102, true, false}};
+    for (const auto& [points, newBest, prompt] : games) {
+        PlayFor(points);
+        SCOPED_TRACE(Stored("NUM_WINS"));
+        EXPECT_EQ(board->gameResults->newBestBox->IsActive(), newBest);
+        ASSERT_EQ(board->gameResults->coachRatePrompt->IsActive(), prompt);
+        if (prompt) Tap("OK");
+    }
+    EXPECT_EQ(Stored("ZINDLE_BEST"), 102);
+    EXPECT_THAT(TakeEvents(), Contains(StartsWith("PLAYED_")).Times(1));
+}
+
+}  // namespace
+}  // namespace dunkora
