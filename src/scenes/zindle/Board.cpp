@@ -87,7 +87,7 @@ struct TileLook {
 
 /// In the order of `PrizeSlot::SlotType`.
 constexpr TileLook kTileLooks[] = {
-    {kit::kSlate, nullptr}, {kit::kBlue, "star_empty"}, {kit::kGreen, "star"},
+    {kit::kSlate, nullptr}, {kit::kBlue, "ball"}, {kit::kGreen, "star"},
     {kit::kPurple, "trophy"}, {kit::kOrange, "crown"}, {kit::kRed, nullptr},
     {Color::Hex(0x1f9a55), "cash"}, {kit::kOrange, "gold"}, {kit::kPurple, "bag_standard"},
 };

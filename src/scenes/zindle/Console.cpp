@@ -1,9 +1,9 @@
+#include "core/audio/MuteButton.h"
 #include "core/model/Currency.h"
 #include "core/startup/SceneChanger.h"
 #include "core/widgets/NumTallyUpper.h"
 #include "roster/model/BagStock.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/shared/SoundSwitches.h"
 #include "scenes/zindle/Cabinet.h"
 #include "zindle/board/CabinetEffects.h"
 #include "zindle/board/ZindleGameController.h"
@@ -25,7 +25,7 @@ Text& BuildMarquee(Object& console) {
         console.AddChild("Marquee").Docked(Edge::Top, kMarqueeHeight - 2 * (kMarqueeRim + 4), Insets::All(kMarqueeRim + 4));
     sign.Add<Box>(Color::Hex(0xff4f9a), 12).bottomColor = Color::Hex(0xc41e78);
     BuildLitFrame(sign, kMarqueeRim, 28);
-    return *kit::Label(sign, "", kit::kTitle).Stretched({10, 0, 10, 4});
+    return *kit::Label(sign, "", kit::kTitle).Stretched({18, 0, 18, 2});
 }
 
 /// The dark display at the top of the panel, with a caption over its big number.
@@ -59,6 +59,16 @@ Object& BuildWallet(Object& panel) {
     return group;
 }
 
+/// The settings page's switches are too wide for the console, so these show only their icons.
+MuteButton& BuildMuteButton(Object& row, const std::string& icon) {
+    auto tile = kit::Tile(row, "MuteButton", {}).Sized({120, 76});
+    auto& mute = tile.Add<MuteButton>();
+    mute.muteIcon = kit::Icon(tile.face, icon + "_off");
+    mute.muteOffIcon = kit::Icon(tile.face, icon + "_on");
+    tile->onClick = Bind(mute, &MuteButton::OnClick);
+    return mute;
+}
+
 Object& BuildScoreBox(Object& panel, ZindleGameController& game) {
     constexpr Vec2 kRowSize{kConsoleSize.x - 2 * kInset, kRowHeight};
     Object& group = kit::Group(panel, "ScoreBox");
@@ -72,15 +82,16 @@ Object& BuildScoreBox(Object& panel, ZindleGameController& game) {
     auto rows = BuildRows(group);
     game.bestScoreText =
         kit::Label(kit::Well(rows).Sized(kRowSize), "", kit::kStrong).Stretched(Insets::Sides(kInset, 0));
-    BuildSoundSwitch(rows, SoundSwitch::Master).Sized(kRowSize + Vec2(0, 8));
-    BuildSoundSwitch(rows, SoundSwitch::Music).Sized(kRowSize + Vec2(0, 8));
+    auto switches = kit::Row(rows, kit::kGapSmall).Sized({kRowSize.x, 84}).Shared();
+    BuildMuteButton(switches, "sound");
+    BuildMuteButton(switches, "music").isMusic = true;
     return group;
 }
 
 /// The recess in which the panel's one big button comes and goes.
 void BuildButtons(Object& panel, ZindleGameController& game) {
     auto socket = kit::Well(panel, "Socket").Docked(Edge::Bottom, kSocketHeight, {kInset, 0, kInset, kInset + 8});
-    kit::Label(socket, Term{"ZINDLE GOOD LUCK"}, kit::kHeading).Stretched(Insets::All(kit::kGap)).object().alpha = 0.4f;
+    kit::Label(socket, Term{"ZINDLE GOOD LUCK"}, {Font::Title, 34, kit::kSlate}).Stretched(Insets::All(kit::kGap));
 
     game.dropBallButton = kit::Primary(socket, Term{"DROP"}, Bind(game, &ZindleGameController::DropBall))
                               .WithIcon("arrow_down")
