@@ -1,10 +1,11 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <array>
 
+#include <gmock/gmock.h>
+
 #include "career/model/TourRequests.h"
 #include "core/model/Currency.h"
+#include "core/widgets/NumTallyUpper.h"
 #include "platform/scene/Random.h"
 #include "platform/ui/Text.h"
 #include "roster/model/BagStock.h"

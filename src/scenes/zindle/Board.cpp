@@ -87,9 +87,9 @@ struct TileLook {
 
 /// In the order of `PrizeSlot::SlotType`.
 constexpr TileLook kTileLooks[] = {
-    {kit::kSlate, nullptr}, {kit::kBlue, "ball"}, {kit::kGreen, "star"},
-    {kit::kPurple, "trophy"}, {kit::kOrange, "crown"}, {kit::kRed, nullptr},
-    {Color::Hex(0x1f9a55), "cash"}, {kit::kOrange, "gold"}, {kit::kPurple, "bag_standard"},
+    {kit::kSlate, nullptr},         {kit::kBlue, "ball"},    {kit::kGreen, "star"},
+    {kit::kPurple, "trophy"},       {kit::kOrange, "crown"}, {kit::kRed, nullptr},
+    {Color::Hex(0x1f9a55), "cash"}, {kit::kOrange, "gold"},  {kit::kPurple, "bag_standard"},
 };
 
 void AddSurface(Object& object, Shape shape, float bounce) {

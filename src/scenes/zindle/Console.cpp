@@ -21,8 +21,8 @@ constexpr float kRowHeight = 54;
 constexpr float kInset = 14;
 
 Text& BuildMarquee(Object& console) {
-    Object& sign =
-        console.AddChild("Marquee").Docked(Edge::Top, kMarqueeHeight - 2 * (kMarqueeRim + 4), Insets::All(kMarqueeRim + 4));
+    Object& sign = console.AddChild("Marquee").Docked(Edge::Top, kMarqueeHeight - 2 * (kMarqueeRim + 4),
+                                                      Insets::All(kMarqueeRim + 4));
     sign.Add<Box>(Color::Hex(0xff4f9a), 12).bottomColor = Color::Hex(0xc41e78);
     BuildLitFrame(sign, kMarqueeRim, 28);
     return *kit::Label(sign, "", kit::kTitle).Stretched({18, 0, 18, 2});

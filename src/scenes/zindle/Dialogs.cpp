@@ -56,7 +56,9 @@ void BuildResults(Object& canvas, ZindleGameController& game) {
     auto& results = dialog.Add<ZindleGameResults>();
 
     auto display = kit::Well(dialog.body, "Display").Docked(Edge::Top, 180, {kit::kMargin, kit::kGap, kit::kMargin, 0});
-    kit::Label(display, Term{"ZINDLE SCORE"}, kit::kStrong).Coloured(kit::kMuted).Anchored(Anchor::Top, {0, -kit::kGap});
+    kit::Label(display, Term{"ZINDLE SCORE"}, kit::kStrong)
+        .Coloured(kit::kMuted)
+        .Anchored(Anchor::Top, {0, -kit::kGap});
     results.scoreAmtText =
         kit::Label(display, "", kit::kNumber).WithTextSize(104).Coloured(kit::kGold).Stretched({16, 40, 16, 4});
 
@@ -70,7 +72,8 @@ void BuildResults(Object& canvas, ZindleGameController& game) {
 
     auto row = kit::ButtonRow(dialog);
     BuildLink<EmailButton>(row, Term{"SUPPORT"}, "mail").isZindle = true;
-    kit::Primary(row, Term{"ZINDLE NEW GAME"}, Bind(game, &ZindleGameController::NewGameOnClick)).Named("NewGameButton");
+    kit::Primary(row, Term{"ZINDLE NEW GAME"}, Bind(game, &ZindleGameController::NewGameOnClick))
+        .Named("NewGameButton");
     results.coachRatePrompt = BuildRatePrompt(canvas);
     game.gameResults = results;
 }
