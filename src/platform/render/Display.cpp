@@ -42,7 +42,7 @@ void Display::Open() {
     if (!video_) video_.emplace(options_.headless);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    const glm::ivec2 size = options_.headless ? kSmallestWindow : glm::ivec2(options_.width, options_.height);
+    const glm::ivec2 size{options_.width, options_.height};
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, flags));
     if (!window_) Fail("cannot open a window");
@@ -64,46 +64,32 @@ void Display::ToggleFullscreen() {
 }
 
 void Display::Present(const std::vector<View>& views) {
-    const glm::ivec2 size(Screen::Size());
-    if (!options_.headless) {
-        Render(views, size.y);
-        return SDL_RenderPresent(renderer_.get());
-    }
+    Render(views, screen_, Screen::Size());
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), screen_->Handle(), nullptr, nullptr);
+    if (!options_.headless) return SDL_RenderPresent(renderer_.get());
     // Reading a pixel back makes the driver finish the picture, as showing it would.
-    RenderToTexture(views, size);
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
 Pixels Display::Capture(const std::vector<View>& views, int width, int height) {
-    RenderToTexture(views, {width, height});
+    Render(views, capture_, {width, height});
     Pixels pixels{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     return pixels;
 }
 
-void Display::RenderToTexture(const std::vector<View>& views, glm::ivec2 size) {
+void Display::Render(const std::vector<View>& views, std::optional<RenderTarget>& target, glm::ivec2 size) {
     Open();
-    if (!target_ || targetSize_ != size) {
-        target_.reset(
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        if (!target_) Fail("cannot draw to a texture");
-        targetSize_ = size;
-    }
-    SDL_SetRenderTarget(renderer_.get(), target_.get());
-    Render(views, size.y);
-}
-
-void Display::Render(const std::vector<View>& views, int height) {
+    if (!target || target->Size() != size) target.emplace(renderer_.get(), size);
     // The first pass finds out which rasters are missing, so that they can all be made at once.
-    do Paint(views, height);
-    while (textures_->RasteriseMissing());
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    batch_.Submit(renderer_.get());
+    Paint(views, size.y);
+    while (textures_->RasteriseMissing()) Paint(views, size.y);
+    batch_.Finish();
+    target->Show(batch_);
     textures_->EndPicture();
 }
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "platform/Engine.h"
-#include "platform/render/Batch.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/View.h"
 
 namespace dunkora {
 
-/// The window and its renderer. A headless one draws off screen, and opens only when something is first drawn.
+/// The window and its renderer. It opens when something is first drawn; a headless one's window is never seen.
 class Display {
 public:
     explicit Display(EngineOptions options) : options_(std::move(options)) {}
@@ -31,16 +31,15 @@ private:
         ~VideoSystem();
     };
 
-    void RenderToTexture(const std::vector<View>& views, glm::ivec2 size);
-    void Render(const std::vector<View>& views, int height);
+    void Render(const std::vector<View>& views, std::optional<RenderTarget>& target, glm::ivec2 size);
     void Paint(const std::vector<View>& views, int height);
 
     EngineOptions options_;
     std::optional<VideoSystem> video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    Owned<SDL_Texture, SDL_DestroyTexture> target_;
-    glm::ivec2 targetSize_{};
+    std::optional<RenderTarget> screen_;
+    std::optional<RenderTarget> capture_;
     std::optional<TextureCache> textures_;
     Batch batch_;
 };

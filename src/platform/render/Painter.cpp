@@ -39,7 +39,7 @@ void Painter::DrawTexture(const Texture* texture, const Bounds& shown, const Aff
     const Bounds part = shown.Intersection(texture->area);
     if (part.IsEmpty()) return;
     tint = Faded(tint);
-    batch_.Use(texture->handle.get(), clip_, !texture->opaque || tint.a < 1);
+    batch_.Begin(texture, clip_, !texture->opaque || tint.a < 1);
     const auto corner = [&](float x, float y) {
         const Vec2 uv = glm::clamp((Vec2(x, y) - texture->area.min) / texture->area.Size(), 0.f, 1.f);
         return batch_.AddVertex(placement({x, y}), tint, {uv.x, 1 - uv.y});

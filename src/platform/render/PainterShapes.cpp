@@ -47,7 +47,7 @@ Vec2 Mitre(Vec2 before, Vec2 corner, Vec2 after) {
 }  // namespace
 
 int Painter::AddRing(std::span<const Vec2> points, const std::function<Color(Vec2)>& colorAt) {
-    batch_.Use(nullptr, clip_, true);
+    batch_.Begin(nullptr, clip_, true);
     int last = 0;
     for (const Vec2& point : points) last = batch_.AddVertex(toTarget_(point), Faded(colorAt(point)));
     return last + 1 - static_cast<int>(points.size());
@@ -129,7 +129,7 @@ void Painter::StrokePath(std::span<const Vec2> points, float width, Color color)
 
 void Painter::DrawStrip(std::span<const StripPoint> points) {
     if (points.size() < 2 || !std::isfinite(PixelSize())) return;
-    batch_.Use(nullptr, clip_, true);
+    batch_.Begin(nullptr, clip_, true);
     const float rim = PixelSize() / 2;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const StripPoint& point = points[i];

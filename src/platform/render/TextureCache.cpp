@@ -116,6 +116,7 @@ void TextureCache::Fill(Texture& texture, const Pixels& pixels, bool opaque) {
     if (!texture.handle) return;
     texture.bytes = pixels.rgba.size();
     texture.opaque = opaque;
+    texture.serial = ++lastSerial_;
     SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
 }

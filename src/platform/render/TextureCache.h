@@ -19,6 +19,8 @@ struct Texture {
     std::size_t bytes = 0;
     double lastUsed = 0;
     bool opaque = false;
+    /// Never given to another texture.
+    std::uint64_t serial = 0;
 };
 
 /// Rasters of sprites and texts at the sizes in use. Something that is changing size makes do with a near one, and
@@ -73,6 +75,7 @@ private:
     std::list<Upload> uploads_;
     std::vector<Job> jobs_;
     double nextEviction_ = 0;
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace dunkora

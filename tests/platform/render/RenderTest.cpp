@@ -67,6 +67,29 @@ TEST_F(RenderTest, ATurnedCameraFillsOnlyItsViewportAndCapturesAtAnySize) {
     EXPECT_EQ(ColourAt(camera.Capture(40, 40), 38, 20), kRed);
 }
 
+TEST_F(RenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
+    SpriteRenderer& moving = Square(Scene::Create("Moving"), kRed, 1);
+    SpriteRenderer& other = Square(Scene::Create("Other").At({0.4f, 0.2f}), kGreen, 0);
+    const std::function<void()> changes[] = {
+        [&] {
+            moving.object().At({-0.37f, 0.11f}).SetLocalRotation(20);
+        },
+        [&] { other.sortingOrder = 2; },
+        [&] { other.color.a = 0.5f; },
+        [&] { moving.SetVisible(false); },
+    };
+    Frame();
+    for (const auto& change : changes) {
+        const Pixels before = engine.Screenshot();
+        change();
+        const Pixels patched = engine.Screenshot();
+        // A capture of another size makes the next one start from nothing.
+        camera.Capture(100, 50);
+        EXPECT_NE(patched.rgba, before.rgba);
+        EXPECT_EQ(patched.rgba, engine.Screenshot().rgba);
+    }
+}
+
 /// The loader drops or spoils these without a word.
 TEST(Art, UsesOnlyWhatTheSvgLoaderDraws) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Path("art"))) {
