@@ -5,6 +5,7 @@
 #include "match/flow/GameController.h"
 #include "presentation/look/BallVisual.h"
 #include "presentation/look/FigureOrder.h"
+#include "presentation/look/Tail.h"
 
 namespace dunkora {
 namespace {
@@ -21,7 +22,9 @@ void BallDepth::LateUpdate() {
     if (!ball || ball->aboutToBeDestroyed) return;
     const Vec2 at = ball->object().DrawnPosition();
     const bool inHoop = ball->canScore && kHoopPicture.Contains(Vec2(std::abs(at.x), at.y) - court::kHoop);
-    game_->ballVisual->SetSortingLayerName(inHoop ? figure_order::kInHoop : figure_order::kPlayer);
+    const std::string_view band = inHoop ? figure_order::kInHoop : figure_order::kPlayer;
+    game_->ballVisual->SetSortingLayerName(band);
+    game_->ballTail->SetSortingLayerName(band);
 }
 
 }  // namespace dunkora

@@ -29,10 +29,10 @@ constexpr Vec2 kFeet{0, kFloorY - kPlayerStart.y};
 constexpr Bounds kBody{{-0.3f, kFeet.y}, {0.3f, 1}};
 constexpr float kDunkProbeRadius = 0.15f;
 
-constexpr Color kShadowColor = Color::Hex(0x0a0c1e, 0.3f);
+constexpr Color kShadowColor = Color::Hex(0x0a0c1e, 0.34f);
 constexpr float kShadowFlatness = 0.24f;
 constexpr float kShadowShrink = 0.07f;
-constexpr float kPlayerShadowWidth = 1.5f;
+constexpr float kPlayerShadowWidth = 1.9f;
 
 constexpr Vec2 kBarPlace{0, 3.3f};
 constexpr Vec2 kBarSize{1.5f, 0.27f};
@@ -134,7 +134,7 @@ Shadow& AddFloorShadow(Object& parent, Object& caster, float width) {
     shadow.adjustSizeByY = true;
     shadow.adjustSizeByMult = kShadowShrink;
     Box& disc = AddPill(shadow.object(), "Disc", Vec2(width), kShadowColor);
-    disc.softness = width / 5;
+    disc.softness = width / 10;
     disc.object().SetLocalScale({1, kShadowFlatness});
     return shadow;
 }
