@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 #include "roster/model/Player.h"
 #include "roster/model/Players.h"
+#include "roster/model/Upgrades.h"
 
 namespace dunkora {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr std::array<const char*, Player::kNumUpgradeTypes> kUpgradeKeys{"PLAYER_SPEED_", "PLAYER_JUMP_",
                                                                          "PLAYER_SHOOTING_", "PLAYER_DEFENSE_"};
 constexpr char UPGRADE_TIMESTAMP_KEYTAG[] = "_UPGRADE_TS";
-
-constexpr std::array<float, Player::kMaxUpgradeLevel + 1> kBonusByLevel{0, 2, 3, 5, 7, 10};
 
 constexpr float kStatPointsPerStar = 40;
 constexpr float kHalfStar = 0.5f;
@@ -75,12 +74,12 @@ void Player::SetUpgradeLevel(int type, int level) const {
 }
 
 float Player::GetStatByNum(int id) const {
-    const float bonus = IsUpgradable(id) ? kBonusByLevel[GetUpgradeLevelByNum(id - 1)] : 0;
+    const float bonus = IsUpgradable(id) ? upgrades::kBonusByLevel[GetUpgradeLevelByNum(id - 1)] : 0;
     return std::trunc(GetBaseStat(id)) + bonus;
 }
 
 float Player::GetMaxStatByNum(int id) const {
-    return GetBaseStat(id) + (IsUpgradable(id) ? kBonusByLevel.back() : 0);
+    return GetBaseStat(id) + (IsUpgradable(id) ? upgrades::kBonusByLevel.back() : 0);
 }
 
 float Player::GetStatTotal() const {
@@ -90,7 +89,7 @@ float Player::GetStatTotal() const {
 }
 
 float Player::GetStatMaxTotal() const {
-    return GetBaseStatTotal() + kNumUpgradeTypes * kBonusByLevel.back();
+    return GetBaseStatTotal() + kNumUpgradeTypes * upgrades::kBonusByLevel.back();
 }
 
 float Player::GetStarValue() const {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/ui/Image.h"
+
+namespace dunkora {
+
+class Text;
+
+/// A rating as a row of whole and half stars, or as one star and a number when the row would be too long.
+class StarRating final : public Component {
+public:
+    static constexpr int kMaxIcons = 5;
+
+    /// Each lies on an empty star, and is shown or hidden with it.
+    std::array<Ref<Image>, kMaxIcons> starIcons;
+    /// On an object that also holds the single star.
+    Ref<Object> starIcon;
+    Ref<Text> starValue;
+
+    void SetStars(float stars) const;
+    /// "X 1.5"
+    static std::string Format(float stars);
+};
+
+}  // namespace dunkora
