@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/roster/RosterScenes.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/zindle/ZindleScenes.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
     Scene::Register("ZindleStartup", BuildZindleStartupScene);
     Scene::Register("Startup", BuildStartupScene);
     Scene::Register("FirstLaunchIntro", BuildIntroScene);
+    Scene::Register("NameTeam", BuildNameTeamScene);
     Scene::Register("MainUI", BuildMainMenuScene);
     Scene::Register("GamePlay", BuildGamePlayScene);
 }

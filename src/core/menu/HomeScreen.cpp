@@ -2,9 +2,11 @@
 
 #include "core/dialog/Timer.h"
 #include "core/model/Currency.h"
+#include "core/model/SessionVars.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Text.h"
 #include "roster/model/BagStock.h"
+#include "roster/players/PlayerGenderTab.h"
 
 namespace dunkora {
 namespace {
@@ -19,6 +21,7 @@ HomeScreen::HomeScreen() {
 
 void HomeScreen::OnEnable() {
     xpLevelNum->SetText(std::to_string(Currency::GetCurrentXpLevel()));
+    if (SessionVars::instance->currentTournament.isFemale) femaleGenderTab->SetGender();
     UpdateDailyBagButton();
 }
 

@@ -4,6 +4,7 @@
 
 namespace dunkora {
 
+class PlayerGenderTab;
 class Text;
 class Timer;
 
@@ -11,6 +12,7 @@ class Timer;
 class HomeScreen final : public Component {
 public:
     Ref<Text> xpLevelNum;
+    Ref<PlayerGenderTab> femaleGenderTab;
     Ref<Timer> dailyBagTimer;
     Ref<Object> dailyBagReadyText;
 

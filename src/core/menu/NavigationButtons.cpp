@@ -6,6 +6,7 @@
 #include "core/menu/TabChanger.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "roster/players/PlayersCategories.h"
 
 namespace dunkora {
 namespace {
@@ -34,7 +35,10 @@ void BackButton::OnClick() {
             Navigation().currentBackAction = backAction::CurrentTab;
             tabChanger->SetToScreen(screenEnum::Settings);
             break;
-        case backAction::StartingPlayers: tabChanger->SetToTab(tabEnum::Players); break;
+        case backAction::StartingPlayers:
+            tabChanger->SetToTab(tabEnum::Players);
+            if (auto* categories = Scene::Find<PlayersCategories>("PlayerCategories")) categories->ShowStarters(false);
+            break;
         case backAction::Matchup: Scene::Load("Matchup"); break;
         case backAction::None:
         case backAction::CurrentTab: tabChanger->SetToTab(Navigation().currentTabNum); break;

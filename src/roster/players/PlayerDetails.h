@@ -10,7 +10,6 @@ namespace dunkora {
 
 class Animator;
 class CurrencyExchangeBox;
-class GetGoldButton;
 class InputField;
 class LockedButton;
 class PlayerStatsDisplay;
@@ -54,7 +53,6 @@ public:
 
     Ref<PlayerVisualCustomizer> customizePlayerBox;
     Ref<TopNavBar> topNavBar;
-    Ref<GetGoldButton> getGoldButton;
     Ref<CurrencyExchangeBox> currencyExchangeBox;
     /// Called after a purchase, whether it was made directly or through the exchange box.
     std::function<void()> onBought;
@@ -67,7 +65,6 @@ public:
 
     /// False, with nothing changed, when the price cannot be paid; a box then offers a way to get the rest.
     bool BuyPlayer();
-    void ExchangeGoldForCashAndBuyPlayer();
     void SellPlayer();
 
     void ShowCustomizeBoxForThisPlayer(bool isNewPlayer);
@@ -84,7 +81,6 @@ private:
     void ShowFigure();
     void SetScale(float sizeStat);
     bool Pay();
-    void OfferGold();
 
     Player player_;
     bool flicker_ = false;

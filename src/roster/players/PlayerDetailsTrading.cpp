@@ -1,10 +1,10 @@
-#include "ads/model/AdMediation.h"
 #include "core/audio/GameSounds.h"
 #include "core/menu/TopNavBar.h"
 #include "core/model/Currency.h"
-#include "roster/model/CashExchange.h"
 #include "roster/players/PlayerDetails.h"
 #include "roster/players/PlayerVisualCustomizer.h"
+#include "roster/store/CurrencyExchangeBox.h"
+#include "roster/store/GoldShortage.h"
 
 namespace dunkora {
 namespace {
@@ -29,31 +29,16 @@ bool PlayerDetails::BuyPlayer() {
 bool PlayerDetails::Pay() {
     if (player_.goldPrice >= 0) {
         if (Currency::SpendGold(player_.goldPrice, "player")) return true;
-        OfferGold();
+        OfferMoreGold();
         return false;
     }
 
     const int cash = -player_.goldPrice;
     if (Currency::SpendCash(cash)) return true;
     GameSounds::instance->Play_one_dribble();
-    //X currencyExchangeBox->object().SetActive(true);
-    //X currencyExchangeBox->SetCashPrice(cash, cash / kCashPerGoldAtMost);
+    currencyExchangeBox->Offer({cash, cash / kCashPerGoldAtMost, "gold_for_buyplayer_cash", "gold_for_player",
+                                Bind(*this, &PlayerDetails::BuyPlayer)});
     return false;
-}
-
-void PlayerDetails::ExchangeGoldForCashAndBuyPlayer() {
-    const int cash = -player_.goldPrice;
-    if (!BuyMissingCash(cash, cash / kCashPerGoldAtMost, "gold_for_buyplayer_cash", "gold_for_player")) {
-        OfferGold();
-        return;
-    }
-    //X currencyExchangeBox->object().SetActive(false);
-    BuyPlayer();
-}
-
-void PlayerDetails::OfferGold() {
-    //G getGoldButton->ShowGetGoldBox();
-    AdMediation::ShowTjpInsufficientCurrency();
 }
 
 void PlayerDetails::SellPlayer() {

@@ -14,9 +14,9 @@ class StarRating final : public Component {
 public:
     static constexpr int kMaxIcons = 5;
 
-    /// Each lies on an empty star, and is shown or hidden with it.
+    /// Each is the child of an empty star, which is shown or hidden with it.
     std::array<Ref<Image>, kMaxIcons> starIcons;
-    /// On an object that also holds the single star.
+    /// The single star, with its number.
     Ref<Object> starIcon;
     Ref<Text> starValue;
 

@@ -104,7 +104,8 @@ void UpgradeScreen::UpdateCell(int type, int level) {
     cell.owned->SetActive(level < reached);
     cell.button->object().SetActive(level >= reached);
     cell.button->SetInteractable(open);
-    cell.image->color = open && type == currentType_ && !animatingToNextUpgrade_ ? selectedTypeColor : unselectedTypeColor;
+    cell.image->color =
+        open && type == currentType_ && !animatingToNextUpgrade_ ? selectedTypeColor : unselectedTypeColor;
     cell.gain->SetActive(!secondsLeft);
     cell.timer->object().SetActive(secondsLeft.has_value());
     if (secondsLeft) cell.timer->SetSecondsToWait(*secondsLeft + kTimerMarginSeconds, type);

@@ -11,7 +11,6 @@ namespace dunkora {
 
 class Button;
 class CurrencyExchangeBox;
-class GetGoldButton;
 class PlayerDetails;
 class PlayerStatsDisplay;
 class Text;
@@ -55,7 +54,6 @@ public:
     Ref<Object> signNewPlayerButton;
     std::array<Ref<Object>, kNumHints> hintArrows;
     Ref<TopNavBar> topNavBar;
-    Ref<GetGoldButton> getGoldButton;
     Ref<CurrencyExchangeBox> currencyExchangeBox;
 
     UpgradeScreen();
@@ -65,7 +63,6 @@ public:
     void BuyTimeredUpgrade() { BuyUpgrade(Purchase::Timed); }
     void BuyInstantUpgrade() { BuyUpgrade(Purchase::Instant); }
     void BuyInstantComplete() { BuyUpgrade(Purchase::InstantComplete); }
-    void ExchangeGoldForCashAndBuyUpgrade();
     void OnModifyUpgradeTypeLocalization(std::string& text) const;
 
 private:
@@ -88,7 +85,6 @@ private:
     void BuyUpgrade(Purchase purchase);
     bool IsOnSale(Purchase purchase) const;
     bool Pay(Purchase purchase);
-    void OfferGold();
     void NoteFirstUpgrade();
     void FinishNow(bool wasRunning);
     void StartWaiting();

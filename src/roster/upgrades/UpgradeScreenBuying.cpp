@@ -10,8 +10,9 @@
 #include "core/model/SessionVars.h"
 #include "core/model/Stats.h"
 #include "platform/Log.h"
-#include "roster/model/CashExchange.h"
 #include "roster/model/Players.h"
+#include "roster/store/CurrencyExchangeBox.h"
+#include "roster/store/GoldShortage.h"
 #include "roster/upgrades/UpgradeScreen.h"
 
 namespace dunkora {
@@ -58,8 +59,8 @@ bool UpgradeScreen::Pay(Purchase purchase) {
     if (purchase == Purchase::Timed && prices_.timedCash > 0) {
         if (Currency::SpendCash(prices_.timedCash)) return true;
         GameSounds::instance->Play_one_dribble();
-        //X currencyExchangeBox->object().SetActive(true);
-        //X currencyExchangeBox->SetCashPrice(prices_.timedCash, prices_.instantGold);
+        currencyExchangeBox->Offer({prices_.timedCash, prices_.instantGold, "gold_for_upgrade_cash", "gold_for_upgrade",
+                                    Bind(*this, &UpgradeScreen::BuyTimeredUpgrade)});
         return false;
     }
 
@@ -67,22 +68,8 @@ bool UpgradeScreen::Pay(Purchase purchase) {
                      : purchase == Purchase::Instant ? prices_.instantGold
                                                      : upgrades::kInstantCompleteGold;
     if (Currency::SpendGold(gold, "upgrade")) return true;
-    OfferGold();
+    OfferMoreGold();
     return false;
-}
-
-void UpgradeScreen::ExchangeGoldForCashAndBuyUpgrade() {
-    if (!BuyMissingCash(prices_.timedCash, prices_.instantGold, "gold_for_upgrade_cash", "gold_for_upgrade")) {
-        OfferGold();
-        return;
-    }
-    //X currencyExchangeBox->object().SetActive(false);
-    BuyTimeredUpgrade();
-}
-
-void UpgradeScreen::OfferGold() {
-    //G getGoldButton->ShowGetGoldBox();
-    AdMediation::ShowTjpInsufficientCurrency();
 }
 
 void UpgradeScreen::NoteFirstUpgrade() {
@@ -104,7 +91,8 @@ void UpgradeScreen::FinishNow(bool wasRunning) {
         PlayerPrefsHelper::SetInt(kUsedInstantCompleteKey, 1, kLocalOnly);
         hintArrows[kGoBackHint]->SetActive(true);
     }
-    if (wasRunning) NotificationQueue::instance->RemoveNotification(Notification::UPGRADE_FINISHED, player_.playerPrefNum);
+    if (wasRunning)
+        NotificationQueue::instance->RemoveNotification(Notification::UPGRADE_FINISHED, player_.playerPrefNum);
     MoveOnAfterPurchase();
 }
 

@@ -1,9 +1,11 @@
 #include "core/hud/XpLevelBar.h"
 #include "core/menu/HomeScreen.h"
 #include "roster/model/BagStock.h"
+#include "roster/players/PlayerGenderTab.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main_menu/MainMenu.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/roster/RosterScenes.h"
 
 namespace dunkora {
 namespace {
@@ -61,7 +63,8 @@ void BuildHomeTab(MainMenu& menu) {
     MenuButton(left, "STATS", "stats", menu.GoTo(screenEnum::Stats));
     MenuButton(left, "MY TEAM", "pencil", menu.GoTo(screenEnum::TeamDetails));
 
-    home.AddChild("Lineup").Stretched(Insets::Sides(kSideWidth + kit::kGap, 0));
+    Object& lineup = home.AddChild("Lineup").Stretched(Insets::Sides(kSideWidth + kit::kGap, 0));
+    screen.femaleGenderTab = BuildLineup(menu, lineup);
 
     auto right = SideColumn(home, Edge::Right);
     BuildDailyBagCard(menu, right, screen);

@@ -2,6 +2,7 @@
 
 #include "scenes/main_menu/MainMenu.h"
 #include "scenes/online/OnlineDialogs.h"
+#include "scenes/roster/RosterScenes.h"
 
 namespace dunkora {
 
@@ -12,7 +13,11 @@ void BuildMainMenuScene() {
     BuildHomeTab(menu);
     BuildTwoPlayerTab(menu);
     BuildTourTab(menu);
+    BuildPlayersTab(menu);
 
+    BuildPlayersPage(menu);
+    BuildUpgradePage(menu);
+    BuildTeamPage(menu);
     BuildStatsPage(menu);
     BuildSettingsPage(menu);
     BuildCreditsPage(menu);
