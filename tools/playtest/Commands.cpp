@@ -1,5 +1,7 @@
 #include "playtest/Commands.h"
 
+#include <algorithm>
+#include <sstream>
 #include <map>
 
 #include <fmt/format.h>
@@ -57,6 +59,23 @@ void Tap(Driver& driver, Line& line) {
     driver.Tap(button, line.NumberOr(Driver::kPatience));
 }
 
+void TapUntil(Driver& driver, Line& line) {
+    constexpr int kMostTaps = 200;
+    const std::string button = line.Word();
+    const std::string text = line.Word();
+    const auto isOffered = [&] {
+        return std::ranges::any_of(LiveButtons(), [&](const SeenButton& seen) { return seen.Matches(button); });
+    };
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        Require(driver.RunUntil([&] { return IsTextVisible(text) || isOffered(); }), "neither of the two appeared");
+        if (IsTextVisible(text)) return;
+        driver.Tap(button);
+        // A button may linger for a moment after its press.
+        driver.Wait(0.5);
+    }
+    throw PlayFailure("that text never appeared");
+}
+
 void Touch(Driver& driver, Line& line) {
     static const Choices<TouchPhase> phases{
         {"down", TouchPhase::Began}, {"move", TouchPhase::Held}, {"up", TouchPhase::Ended}};
@@ -84,6 +103,14 @@ std::string PrefText(const Preferences& prefs, const std::string& key) {
     return fmt::to_string(prefs.GetInt(key));
 }
 
+/// Of the preferences that `keys` names, with "+" between them.
+long long PrefSum(const Preferences& prefs, const std::string& keys) {
+    long long sum = 0;
+    std::istringstream list(keys);
+    for (std::string key; std::getline(list, key, '+');) sum += prefs.GetInt(key);
+    return sum;
+}
+
 void ExpectPref(Driver& driver, Line& line) {
     using Order = std::strong_ordering;
     static const Choices<bool (*)(Order)> tests{
@@ -94,9 +121,12 @@ void ExpectPref(Driver& driver, Line& line) {
     const Preferences& prefs = Prefs(driver);
     const std::string key = line.Word();
     const auto holds = Choose(tests, line);
-    const Order order =
-        line.NextIsQuoted() ? prefs.GetString(key) <=> line.Word() : prefs.GetInt(key) <=> line.Integer();
-    Require(holds(order), fmt::format("{} is {}", key, PrefText(prefs, key)));
+    if (line.NextIsQuoted()) {
+        Require(holds(prefs.GetString(key) <=> line.Word()), fmt::format("{} is {}", key, PrefText(prefs, key)));
+    } else {
+        const long long sum = PrefSum(prefs, key);
+        Require(holds(sum <=> line.Integer()), fmt::format("{} is {}", key, sum));
+    }
 }
 
 void Expect(Driver& driver, Line& line) {
@@ -146,6 +176,7 @@ const Choices<Command> kCommands{
     {"background", [](Driver& driver, Line& line) { driver.Background(line.Number()); }},
     {"until", Until},
     {"tap", Tap},
+    {"tap-until", TapUntil},
     {"touch", Touch},
     {"key", UseKey},
     {"type", [](Driver& driver, Line& line) { driver.Type(line.Word()); }},
