@@ -1,7 +1,6 @@
 #include "playtest/Commands.h"
 
 #include <algorithm>
-#include <sstream>
 #include <map>
 
 #include <fmt/format.h>
@@ -106,8 +105,7 @@ std::string PrefText(const Preferences& prefs, const std::string& key) {
 /// Of the preferences that `keys` names, with "+" between them.
 long long PrefSum(const Preferences& prefs, const std::string& keys) {
     long long sum = 0;
-    std::istringstream list(keys);
-    for (std::string key; std::getline(list, key, '+');) sum += prefs.GetInt(key);
+    for (const std::string& key : Split(keys, '+')) sum += prefs.GetInt(key);
     return sum;
 }
 

@@ -98,6 +98,8 @@ void BuildButtons(Object& panel, ZindleGameController& game) {
                               .Named("DropButton")
                               .Stretched(Insets::All(6))
                               .Hidden();
+    kit::Paragraph(*game.dropBallButton, Term{"ZINDLE AIM HINT"}, kConsoleSize.x - 2 * kInset, kit::kCaption)
+        .CentredOn(Anchor::Top, {0, 36});
     game.continueButton =
         kit::Primary(socket, Term{"CONTINUE"}, Bind(panel.Add<SceneChanger>("MainUI"), &SceneChanger::OnClick))
             .Named("ContinueButton")
@@ -114,9 +116,6 @@ void BuildConsole(Object& canvas, ZindleGameController& game) {
     auto panel = kit::Panel(console).Stretched({0, kMarqueeHeight + 10, 0, 0});
     game.dunkoraOnly = {BuildWallet(panel)};
     game.zindleOnly = {BuildScoreBox(panel, game)};
-    kit::Label(panel, Term{"ZINDLE AIM HINT"}, kit::kCaption)
-        .Docked(Edge::Bottom, 52, {kInset, 0, kInset, kSocketHeight + kInset + 11})
-        .Wrapped();
     BuildButtons(panel, game);
 }
 
