@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/matchup/MatchupScene.h"
+#include "scenes/results/ResultsScene.h"
 #include "scenes/roster/RosterScenes.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/zindle/ZindleScenes.h"
@@ -17,7 +19,8 @@ void RegisterScenes() {
     Scene::Register("FirstLaunchIntro", BuildIntroScene);
     Scene::Register("NameTeam", BuildNameTeamScene);
     Scene::Register("MainUI", BuildMainMenuScene);
-    Scene::Register("GamePlay", BuildGamePlayScene);
+    Scene::Register("Matchup", BuildMatchupScene);
+    Scene::Register("GameResults", BuildResultsScene);
 }
 
 }  // namespace dunkora

@@ -2,8 +2,8 @@
 
 import random
 
-from pen import (BLUE, BLUE_DARK, GOLD, GOLD_LIGHT, INK, ORANGE, ORANGE_DARK, RED, SNOW, STEEL, WHITE, box, document,
-                 flat, line, moved, oval, polar, polygon, radial_gradient, shape, shine, star, twinkle,
+from pen import (BLUE, BLUE_DARK, GOLD, GOLD_DARK, GOLD_LIGHT, INK, ORANGE, ORANGE_DARK, RED, SNOW, STEEL, WHITE, box,
+                 document, flat, line, moved, oval, polar, polygon, radial_gradient, shape, shine, star, twinkle,
                  vertical_gradient)
 from pictures import ball, placed
 
@@ -69,6 +69,19 @@ def coach():
     ])
 
 
+def pompom():
+    strands = "".join(line(polygon([polar(44, 44, 12, a), polar(44, 44, 30, a + 8)]), GOLD_DARK, 2.5)
+                      for a in range(0, 360, 36))
+    return document(88, 88, [shape(star(44, 44, 40, 31, 15), GOLD, strands, flat(star(40, 40, 20, 12, 9), GOLD_LIGHT),
+                                   outline=3)])
+
+
+def skirt():
+    return document(100, 64, [
+        shape("M26 4H74L96 48Q50 72 4 48Z", ORANGE, flat("M40 4L28 57L40 59L46 4ZM58 4L62 59L75 57L64 4Z", ORANGE_DARK),
+              line("M10 42Q50 63 90 42", WHITE, 5), outline=3)])
+
+
 def sunburst():
     fade = radial_gradient("fade", 256, 256, 252, (0, WHITE, 1), (45, WHITE, 0.45), (100, WHITE, 0))
     core = radial_gradient("core", 256, 256, 190, (0, WHITE, 0.8), (100, WHITE, 0))
@@ -125,6 +138,8 @@ def showcase_backdrop():
 SCENERY = {
     "logo": logo,
     "coach": coach,
+    "pompom": pompom,
+    "skirt": skirt,
     "sunburst": sunburst,
     "glow": glow,
     "sparkle": lambda: document(64, 64, [flat(twinkle(32, 32, 29), WHITE)]),

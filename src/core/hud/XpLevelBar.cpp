@@ -17,13 +17,17 @@ constexpr float kSmallestFill = 0.05f;
 }  // namespace
 
 void XpLevelBar::OnEnable() {
-    xpLevelBar->value = std::max(Currency::GetCurrentXpLevelProgress(), kSmallestFill);
+    Show(Currency::GetCurrentXp());
+}
 
-    const std::string level = FormatThousands(Currency::GetCurrentXpLevel());
+void XpLevelBar::Show(int xp) {
+    const int intoLevel = xp % Currency::kXpPerLevel;
+    xpLevelBar->value = std::max(static_cast<float>(intoLevel) / Currency::kXpPerLevel, kSmallestFill);
+
+    const std::string level = FormatThousands(Currency::GetXpLevelForXp(xp));
     xpLevelNum->SetText(level);
     if (xpLevelNum2) xpLevelNum2->SetText(level);
-    currentXp->SetText(
-        fmt::format("{}/{} XP", Currency::GetCurrentXp() % Currency::kXpPerLevel, Currency::kXpPerLevel));
+    currentXp->SetText(fmt::format("{}/{} XP", intoLevel, Currency::kXpPerLevel));
 }
 
 }  // namespace dunkora

@@ -15,6 +15,9 @@ public:
     Ref<Text> currentXp;
     Ref<ProgressBar> xpLevelBar;
 
+    /// Shows another amount of experience, such as a step on the way to the present one.
+    void Show(int xp);
+
 private:
     void OnEnable() override;
 };

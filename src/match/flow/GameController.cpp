@@ -42,7 +42,6 @@ constexpr int kScrimmageTargetScore = 7;
 /// Out of reach: a live event ends at the opponent's first basket.
 constexpr int kLiveEventTargetScore = 600;
 
-constexpr int kPracticeArena = 27;
 constexpr int kTwoPlayerArena = 69;
 constexpr float kSidelineX = 9.08f;
 

@@ -10,6 +10,7 @@
 #include "match/player/Shooter.h"
 #include "platform/ui/Text.h"
 #include "presentation/look/PlayerVisual.h"
+#include "presentation/look/Uniform.h"
 #include "presentation/model/CharacterSprites.h"
 #include "roster/model/CustomItems.h"
 #include "roster/model/Players.h"
@@ -19,32 +20,12 @@ namespace {
 
 constexpr PlayerTuning kTwoPlayerTuning{
     .size = 1, .jumpForce = 480, .energyRegeneration = 1.5f, .shootingArch = 80, .defendedMultiplier = 0.45f};
-constexpr int kTutorialStarter = 3;
 constexpr float kTutorialEnergyRegeneration = 2.5f;
-
-/// Colours are entries of `CharacterSprites::clothingColors`.
-struct Kit {
-    int graphic;
-    int graphicColor;
-    int jersey;
-    int armband;
-    int pants;
-};
 
 constexpr int kGreenLook = 14;
 constexpr int kPinkLook = 2;
-constexpr Kit kGreenKit{.graphic = 0, .graphicColor = 11, .jersey = 0, .armband = 0, .pants = 1};
-constexpr Kit kPinkKit{.graphic = 0, .graphicColor = 11, .jersey = 12, .armband = 12, .pants = 1};
-
-constexpr int kScrimmageLook = 14;
-constexpr int kScrimmageJersey = 5;
-constexpr int kScrimmageShoes = 0;
-constexpr int kFirstOpponentLook = 38;
-/// The opponent's backup plays the second half.
-constexpr int kSecondHalfLookStep = 3;
-constexpr int kOddJerseyOffset = 2;
-constexpr int kEvenJerseyOffset = 23;
-constexpr int kNeutralColor = 4;
+constexpr Uniform kGreenUniform{.graphic = 0, .graphicColor = 11, .jersey = 0, .armband = 0, .pants = 1};
+constexpr Uniform kPinkUniform{.graphic = 0, .graphicColor = 11, .jersey = 12, .armband = 12, .pants = 1};
 
 void Apply(const PlayerTuning& tuning, PlayerController& player) {
     player.SetSize(tuning.size);
@@ -52,34 +33,6 @@ void Apply(const PlayerTuning& tuning, PlayerController& player) {
     player.SetEnergyRegenerationSpeed(tuning.energyRegeneration);
     player.shooter->SetPlayerShootingArch(tuning.shootingArch);
     player.SetDefendedMultiplier(tuning.defendedMultiplier);
-}
-
-/// Trims the jersey in one of three ways, so that opponents in the same jersey still differ.
-Kit KitAround(const CustomItem& jersey, std::size_t computerNum) {
-    Kit kit{jersey.overlaySprite, jersey.overlayColor, jersey.color, kNeutralColor, kNeutralColor};
-    if (computerNum % 3 == 0) {
-        kit.armband = jersey.color;
-    } else if (computerNum % 2 == 1) {
-        kit.armband = jersey.overlayColor;
-        kit.pants = jersey.color;
-    } else {
-        kit.pants = jersey.overlayColor;
-    }
-    return kit;
-}
-
-void Dress(PlayerVisual& visual, int look, bool female, const Kit& kit, int arenaNum) {
-    Player player;
-    player.num = look;
-    player.isP2 = true;
-    player.isFemale = female;
-    const CharacterSprites& sprites = *CharacterSprites::instance;
-    visual.SetVisual(player, sprites, *CustomItems::instance, arenaNum);
-    visual.SetJerseyGraphicsSprite(sprites.JerseyGraphic(kit.graphic));
-    visual.SetJerseyGraphicsColor(sprites.ClothingColor(kit.graphicColor));
-    visual.SetJerseyColor(sprites.ClothingColor(kit.jersey));
-    visual.SetArmBandColor(sprites.ClothingColor(kit.armband));
-    visual.SetPantsColor(sprites.ClothingColor(kit.pants));
 }
 
 }  // namespace
@@ -133,8 +86,8 @@ void GameController::SetEnemyControllerStats() {
 
 void GameController::SetPlayerSprites() {
     if (twoPlayerMode) {
-        Dress(*playerVisual, kGreenLook, false, kGreenKit, arenaNum_);
-        Dress(*enemyPlayerVisual, kPinkLook, false, kPinkKit, arenaNum_);
+        Dress(*playerVisual, kGreenLook, false, kGreenUniform, arenaNum_);
+        Dress(*enemyPlayerVisual, kPinkLook, false, kPinkUniform, arenaNum_);
     } else {
         playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), *CharacterSprites::instance,
                                 *CustomItems::instance, arenaNum_);
@@ -143,22 +96,11 @@ void GameController::SetPlayerSprites() {
 }
 
 void GameController::DressOpponent() {
-    // Unsigned, because in a live event the number is a preference and may be anything.
-    const std::size_t num = static_cast<unsigned>(gameComputer->GetComputerNum());
-    const auto jerseys = CustomItems::instance->GetItems(CustomItems::JERSEY);
-    const auto allShoes = CustomItems::instance->GetItems(CustomItems::SHOES);
-    const std::size_t jerseyOffset = num % 2 == 1 ? kOddJerseyOffset : kEvenJerseyOffset;
-    const CustomItem& jersey = jerseys[inScrimmage ? kScrimmageJersey : (num + jerseyOffset) % jerseys.size()];
-    const CustomItem& shoes = allShoes[inScrimmage ? kScrimmageShoes : num % allShoes.size()];
-
-    const CharacterSprites& sprites = *CharacterSprites::instance;
-    const std::size_t looks = (tournament_->isFemale ? sprites.p2Female : sprites.p2).size();
-    const std::size_t look =
-        inScrimmage ? kScrimmageLook : num + kFirstOpponentLook + (currentHalf_ == 2 ? kSecondHalfLookStep : 0);
-
-    Dress(*enemyPlayerVisual, static_cast<int>(look % looks), tournament_->isFemale, KitAround(jersey, num), arenaNum_);
-    enemyPlayerVisual->SetShoesColor(sprites.ClothingColor(shoes.overlayColor));
-    enemyPlayerVisual->SetShoesFillColor(sprites.ClothingColor(shoes.color));
+    const OpponentLook look{.computerNum = gameComputer->GetComputerNum(),
+                            .female = tournament_->isFemale,
+                            .isBackup = currentHalf_ == 2,
+                            .inScrimmage = inScrimmage};
+    look.Dress(*enemyPlayerVisual, arenaNum_);
 }
 
 void GameController::SetDebugText() {

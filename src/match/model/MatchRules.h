@@ -4,6 +4,10 @@
 
 namespace dunkora {
 
+/// The men's starter whom the user borrows for the tutorial and the scrimmage.
+inline constexpr int kTutorialStarter = 3;
+inline constexpr int kPracticeArena = 27;
+
 /// How a tip-off is thrown, and what the players are told about it.
 struct Toss {
     Vec2 velocity{};

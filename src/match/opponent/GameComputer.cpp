@@ -71,9 +71,12 @@ void GameComputer::Start() {
 }
 
 int GameComputer::GetComputerNum() const {
-    if (!tournament_) return 0;
-    if (tournament_->type == tournamentTypeEnum::LiveEvent) return PlayerPrefsHelper::GetInt(prefs::kLbVersion);
-    return tournament_->num * 3 + tournament_->currentRound;
+    return tournament_ ? GetComputerNum(*tournament_) : 0;
+}
+
+int GameComputer::GetComputerNum(const Tournament& tournament) {
+    if (tournament.IsLiveEvent()) return PlayerPrefsHelper::GetInt(prefs::kLbVersion);
+    return tournament.num * 3 + tournament.currentRound;
 }
 
 float GameComputer::GetEnergyRegenerationSpeed() const {

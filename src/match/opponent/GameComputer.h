@@ -36,6 +36,7 @@ public:
 
     /// The computer's stat (`Players::SIZE` ...) in tournament `t`, round `r`; or the stat that counters that one.
     static float GetStatByNum(int num, bool returnCounterStat, int t, int r);
+    static int CounterStat(int num);
     static float GetCurrentPlayerSize(tournamentTypeEnum type, int num, int round, int currentHalf);
     static float GetCurrentPlayerJumpForce() { return 450; }
     static float GetCurrentDefendedMultiplier(float oppDefStat, int currentHalf);
@@ -47,6 +48,7 @@ public:
     void SetComputerAttributes(int p1Score, int cpuScore, int playToScore, bool inScrimmage, int currentHalf);
     /// Picks the computer's look.
     int GetComputerNum() const;
+    static int GetComputerNum(const Tournament& tournament);
 
     const Difficulty& GetDifficulty() const { return difficulty_; }
     int GetOffenseLevel() const { return difficulty_.offenseLevel; }

@@ -76,16 +76,6 @@ struct Opponent {
     }
 };
 
-int CounterStat(int num) {
-    switch (num) {
-        case Players::SPEED: return Players::DEFENSE;
-        case Players::DEFENSE: return Players::SPEED;
-        case Players::JUMP: return Players::SHOOTING;
-        case Players::SHOOTING: return Players::JUMP;
-        default: return num;
-    }
-}
-
 /// The computer's share, 0 to 1, of a contest between its stat in the current match and the user's.
 float ShareAgainst(int num, float adjustment, float userStat) {
     const int tournament = Tournaments::GetCurrentTournamentNum();
@@ -99,6 +89,16 @@ int CurrentRound() {
 }
 
 }  // namespace
+
+int GameComputer::CounterStat(int num) {
+    switch (num) {
+        case Players::SPEED: return Players::DEFENSE;
+        case Players::DEFENSE: return Players::SPEED;
+        case Players::JUMP: return Players::SHOOTING;
+        case Players::SHOOTING: return Players::JUMP;
+        default: return num;
+    }
+}
 
 float GameComputer::GetStatByNum(int num, bool returnCounterStat, int t, int r) {
     const Opponent opponent{t == Tournaments::kLiveEventNum ? kLiveEventStrength : t, r,

@@ -1,0 +1,94 @@
+#include "career/results/ChampAward_C.h"
+#include "career/results/GameResults.h"
+#include "career/results/ResultsBox.h"
+#include "core/audio/GameSounds.h"
+#include "core/model/Currency.h"
+#include "core/model/SessionVars.h"
+#include "online/model/AchievementsManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "roster/model/TeamName.h"
+
+namespace dunkora {
+namespace {
+
+constexpr float kBoxDelaySeconds = 0.5f;
+constexpr float kFanfareDelaySeconds = 1;
+constexpr float kFanfareSeconds = 2.25f;
+constexpr float kLeaveDelaySeconds = 0.15f;
+constexpr float kLevelUpDelaySeconds = 0.25f;
+
+void PlayClaimSound() {
+    GameSounds::instance->Play_one_dribble();
+    GameSounds::instance->Play_dunk();
+}
+
+const char* NextScene() {
+    if (Currency::GetNumZindles() > 0) return "Zindle";
+    return TeamName::HasTeamName() ? "MainUI" : "NameTeam";
+}
+
+}  // namespace
+
+void GameResults::FixedUpdate() {
+    if (Input::KeyPressed(Key::Escape)) ContinueButton();
+}
+
+void GameResults::ContinueFromReplayOnClick() {
+    if (step_ != Step::Replay) return;
+    GameSounds::instance->Play_one_dribble();
+    StartRoutine(ShowResultsBox());
+}
+
+Routine GameResults::ShowResultsBox() {
+    step_ = Step::Results;
+    DestroyReplayCameras();
+    if (outcome_.IsChampionship()) {
+        champAward->object().SetActive(true);
+        champAward->ShowAward(outcome_.Won());
+        co_await Seconds(kFanfareDelaySeconds);
+        GameSounds::instance->Play_trumpet_chime_2();
+        co_await Seconds(kFanfareSeconds);
+        champAward->object().SetActive(false);
+    } else {
+        co_await Seconds(kBoxDelaySeconds);
+    }
+    msgBox->Open();
+    if (outcome_.kind == MatchOutcome::Kind::Tournament)
+        AchievementsManager::CompletedGame(outcome_.Won(), outcome_.roundThatWeJustPlayed);
+}
+
+void GameResults::DestroyReplayCameras() {
+    for (const char* name : {"ReplayCamera", "RecordCamera"})
+        if (Object* camera = Scene::Find(name)) camera->Destroy();
+}
+
+void GameResults::ClaimOnClick() {
+    if (step_ != Step::Results) return;
+    Time::SetScale(1);
+    PlayClaimSound();
+    msgBox->object().SetActive(false);
+    StartRoutine(GoToNextScene());
+}
+
+Routine GameResults::GoToNextScene() {
+    step_ = Step::Leaving;
+    SessionVars::instance->goToTutorial = false;
+    co_await Seconds(kLeaveDelaySeconds);
+    if (leveledUp_) {
+        co_await Seconds(kLevelUpDelaySeconds);
+        levelUpScreen->SetActive(true);
+    } else {
+        Scene::Load(NextScene());
+    }
+}
+
+void GameResults::ContinueButton() {
+    intCompleted_ = true;
+    continueButton->SetActive(false);
+    Time::SetScale(1);
+    GameSounds::instance->Play_one_dribble();
+}
+
+}  // namespace dunkora

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dunkora {
+
+void BuildMatchupScene();
+
+}  // namespace dunkora

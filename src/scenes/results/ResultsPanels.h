@@ -1,0 +1,15 @@
+#pragma once
+
+#include "career/results/GameResults.h"
+#include "platform/scene/Object.h"
+
+// The parts of the results scene. Each starts hidden.
+
+namespace dunkora {
+
+/// Sets `results.msgBox` and `results.claimButton`.
+void BuildResultsBox(Object& canvas, GameResults& results, const MatchOutcome& outcome);
+ChampAward_C& BuildChampAward(Object& canvas, const Tournament& tournament);
+Object& BuildLevelUpBox(Object& canvas);
+
+}  // namespace dunkora
