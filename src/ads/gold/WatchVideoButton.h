@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace dunkora {
+
+class Button;
+class CountBadge;
+class GetGoldBox;
+class Text;
+class Timer;
+
+/// Pays a little gold for a video, once in a while; `VideoCounters` knows how much and when. Its object is named
+/// "WatchVideoButton" and stays active while the button itself comes and goes.
+class WatchVideoButton final : public Component {
+public:
+    Ref<GetGoldBox> getGoldBox;
+    Ref<Button> button;
+    Ref<Text> amountText;
+    /// Shown while the next video is not yet due; it holds the timer.
+    Ref<Object> waitNotice;
+    Ref<Timer> timer;
+    /// Stands in for the button while a video is due but none is loaded.
+    Ref<Object> noVideoNotice;
+    Ref<CountBadge> numGoldVidsIcon;
+
+    WatchVideoButton();
+
+    void WatchAd();
+    void AdComplete();
+    void TimerComplete();
+
+private:
+    void OnEnable() override;
+    void Setup();
+    void Poll();
+    void ShowButton();
+
+    bool due_ = false;
+};
+
+}  // namespace dunkora

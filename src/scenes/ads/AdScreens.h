@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace dunkora {
+
+class TopNavBar;
+
+/// The objects of advertising that last the whole launch: the manager, the facade and the built-in provider's card.
+void BuildAdObjects();
+/// Makes `plusButton` open a get-gold box on `canvas`.
+void BuildGetGoldBox(Object& canvas, TopNavBar& topNavBar, Object& plusButton);
+
+}  // namespace dunkora
