@@ -4,6 +4,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Backend.h"
+#include "platform/services/BuiltInAds.h"
+#include "platform/services/ConnectionProbe.h"
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/Identity.h"
 #include "platform/services/LocalSocial.h"
@@ -42,6 +44,8 @@ void ProvideOnlineServices(const LaunchOptions& options, const std::filesystem::
     Provide<Identity>(Identity::Of(data, account));
     Provide<Backend>(options.offline ? nullptr : ChooseTransport(Use<Settings>(), data), clock, delivery);
     Provide<Social, LocalSocial>(data, options.profile, delivery);
+    Provide<ConnectionProbe>(options.offline ? "" : Use<Settings>().Text(Settings::kAdsProbeUrl), delivery);
+    Provide<Ads, BuiltInAds>(options.offline ? BuiltInAds::Fault::FailsToLoad : BuiltInAds::Fault::None);
 }
 
 }  // namespace

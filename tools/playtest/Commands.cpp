@@ -8,7 +8,10 @@
 #include "driver/Autoplay.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
+#include "platform/audio/Mixer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/services/BuiltInAds.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 #include "playtest/Line.h"
@@ -95,6 +98,14 @@ void UseKey(Driver& driver, Line& line) {
     driver.Frame();
 }
 
+void SetAdFault(Driver& driver, Line& line) {
+    using enum BuiltInAds::Fault;
+    static const Choices<BuiltInAds::Fault> faults{
+        {"work", None}, {"fail-to-load", FailsToLoad}, {"never-close", NeverCloses}};
+    driver.Open();
+    dynamic_cast<BuiltInAds&>(Use<Ads>()).SetFault(Choose(faults, line));
+}
+
 std::string PrefText(const Preferences& prefs, const std::string& key) {
     const PreferenceValue* value = prefs.Find(key);
     if (value && std::holds_alternative<std::string>(*value)) return prefs.GetString(key);
@@ -127,9 +138,18 @@ void ExpectPref(Driver& driver, Line& line) {
     }
 }
 
+void ExpectSoundOn(Driver&, Line&) {
+    const Mixer& mixer = Use<Mixer>();
+    Require(!mixer.IsListenerPaused(), "the listener is paused");
+    Require(mixer.ListenerVolume() == Mixer::kNormalListenerVolume,
+            fmt::format("the listener's volume is {}", mixer.ListenerVolume()));
+}
+
 void Expect(Driver& driver, Line& line) {
     static const Choices<Command> kinds{
         {"pref", ExpectPref},
+        {"sound-on", ExpectSoundOn},
+        {"time-running", [](Driver&, Line&) { Require(Time::Scale() > 0, "the time scale is 0"); }},
         {"scene", [](Driver&, Line& l) { Require(Scene::Name() == l.Word(), "that is not the scene"); }},
         {"text", [](Driver&, Line& l) { Require(IsTextVisible(l.Word()), "that text is not on the screen"); }},
         {"no-text", [](Driver&, Line& l) { Require(!IsTextVisible(l.Word()), "that text is on the screen"); }},
@@ -172,6 +192,7 @@ const Choices<Command> kCommands{
     {"delete-profile", [](Driver& driver, Line&) { driver.DeleteProfile(); }},
     {"wait", [](Driver& driver, Line& line) { driver.Wait(line.Number()); }},
     {"background", [](Driver& driver, Line& line) { driver.Background(line.Number()); }},
+    {"ads", SetAdFault},
     {"until", Until},
     {"tap", Tap},
     {"tap-until", TapUntil},

@@ -30,6 +30,7 @@ void WatchVideoButton::OnEnable() {
 void WatchVideoButton::Setup() {
     due_ = VideoCounters::GetNumGoldVids() > 0;
     amountText->SetText("+" + FormatThousands(VideoCounters::GetGoldVideoOffer().amount));
+    pitch->SetActive(due_);
     waitNotice->SetActive(!due_);
     if (!due_) timer->SetSecondsToWait(VideoCounters::SecondsUntilGoldVidAvailable(), 0);
     button->SetInteractable(due_);

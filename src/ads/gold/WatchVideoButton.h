@@ -17,8 +17,8 @@ public:
     Ref<GetGoldBox> getGoldBox;
     Ref<Button> button;
     Ref<Text> amountText;
-    /// Shown while the next video is not yet due; it holds the timer.
-    Ref<Object> waitNotice;
+    /// One of the two is shown: the first while a video is due, and the one with the timer until then.
+    Ref<Object> pitch, waitNotice;
     Ref<Timer> timer;
     /// Stands in for the button while a video is due but none is loaded.
     Ref<Object> noVideoNotice;

@@ -32,6 +32,10 @@ int VideoCounters::GetNumVidMilestone() {
     return ReachedMilestone(GetNumVideoAds(), kVideoMilestones);
 }
 
+void VideoCounters::LogVideoRequest(std::string_view type) {
+    FlurryAnalytics::LogEvent("PLAY_VIDEO_AD", {{"type", type}, {"num_wins_milestone", Stats::GetNumWinsMilestone()}});
+}
+
 void VideoCounters::LogVideoView(std::string_view reward) {
     const int vidMilestone = GetNumVidMilestone();
     const int winsMilestone = Stats::GetNumWinsMilestone();

@@ -16,6 +16,8 @@ public:
     static int GetNumVideoAds();
     /// The video count in coarse steps, for analytics.
     static int GetNumVidMilestone();
+    /// Reports that the user asked for a video of that `type`.
+    static void LogVideoRequest(std::string_view type);
     /// Counts a video that paid `reward` ("COACH_REWARD" or "FREE_GOLD") and reports it.
     static void LogVideoView(std::string_view reward);
 

@@ -1,5 +1,6 @@
 #include "core/startup/LoadApp.h"
 
+#include "ads/manager/AdsManager.h"
 #include "ads/model/AdMediation.h"
 #include "ads/model/VideoCounters.h"
 #include "career/model/Tournaments.h"
@@ -108,6 +109,7 @@ void LoadApp::OpenFirstScene() {
         if (Stats::GetNumWins() <= kMostWinsToOpenOnTour) Navigation().currentTabNum = tabEnum::Tour;
         Scene::Load("MainUI");
     }
+    AdsManager::instance->ShowAppOpenAds();
 }
 
 void LoadApp::LogIntoSocialPlatform() const {

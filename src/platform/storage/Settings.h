@@ -22,6 +22,12 @@ public:
     static constexpr std::string_view kZindleSupportEmail = "links.zindleSupportEmail";
     static constexpr std::string_view kGooglePlayAppId = "links.googlePlayAppId";
     static constexpr std::string_view kAmazonAppId = "links.amazonAppId";
+    /// Fetched once before the ad provider starts, unless it is empty.
+    static constexpr std::string_view kAdsProbeUrl = "ads.probeUrl";
+    /// These three are handed to the ad provider. The devices are separated by commas.
+    static constexpr std::string_view kAdsInterstitialId = "ads.interstitialId";
+    static constexpr std::string_view kAdsVideoId = "ads.videoId";
+    static constexpr std::string_view kAdsTestDevices = "ads.testDevices";
 
     explicit Settings(const std::filesystem::path& dataFolder);
 

@@ -1,6 +1,5 @@
 #include "scenes/shared/PersistentObjects.h"
 
-#include "ads/model/AdMediation.h"
 #include "core/model/AnalyticsManager.h"
 #include "core/model/NotificationQueue.h"
 #include "core/model/SessionVars.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "presentation/model/CharacterSprites.h"
 #include "roster/model/CustomItems.h"
+#include "scenes/ads/AdScreens.h"
 #include "scenes/shared/Sounds.h"
 #include "scenes/shared/SystemDialogs.h"
 
@@ -31,7 +31,7 @@ void BuildPersistentObjects() {
     BuildSingleton<CharacterSprites>("CharacterSprites");
     BuildSingleton<CustomItems>("CustomItems");
     BuildSingleton<NotificationQueue>("NotificationQueue");
-    BuildSingleton<AdMediation>("AdMediation");
+    BuildAdObjects();
     BuildGameSounds();
     BuildMusic();
     BuildSystemDialogs();

@@ -1,5 +1,6 @@
 #include "scenes/shared/TopBar.h"
 
+#include "scenes/ads/AdScreens.h"
 #include "scenes/kit/Kit.h"
 
 namespace dunkora {
@@ -51,6 +52,7 @@ TopBar BuildTopBar(Object& canvas) {
     nav.goldNum = gold.number;
     auto plus = kit::IconButton(gold.root, "plus", {}, kit::kGreen, 56).Named("PlusButton").Anchored(Anchor::Right);
     auto settings = kit::IconButton(right, "settings", {}, kit::kBlue, kItemHeight).Named("SettingsButton").Hidden();
+    BuildGetGoldBox(canvas, nav, plus);
     return {nav, back, settings, plus};
 }
 

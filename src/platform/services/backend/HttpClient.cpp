@@ -44,12 +44,22 @@ HttpClient::HttpClient(std::chrono::milliseconds timeout) : curl_(curl_easy_init
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &aborted_);
 }
 
+HttpClient::Response HttpClient::Get(const std::string& url) {
+    curl_easy_setopt(curl_.get(), CURLOPT_HTTPGET, 1L);
+    return Perform(url, {});
+}
+
 HttpClient::Response HttpClient::Post(const std::string& url, const std::vector<std::string>& headers,
                                       const std::string& body) {
+    curl_easy_setopt(curl_.get(), CURLOPT_POSTFIELDS, body.c_str());
+    return Perform(url, headers);
+}
+
+HttpClient::Response HttpClient::Perform(const std::string& url, const std::vector<std::string>& headers) {
     if (aborted_) throw BackendError(BackendError::kNoConnection, "The game is closing");
     const bool isLocal = IsOnThisMachine(url);
     if (!isLocal && !url.starts_with("https://")) {
-        throw BackendError(BackendError::kInvalidRequest, "The back-end's address must begin with https://");
+        throw BackendError(BackendError::kInvalidRequest, "The address must begin with https://");
     }
 
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(nullptr, curl_slist_free_all);
@@ -60,7 +70,6 @@ HttpClient::Response HttpClient::Post(const std::string& url, const std::vector<
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOPROXY, isLocal ? "*" : nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
 
     const CURLcode result = curl_easy_perform(curl);

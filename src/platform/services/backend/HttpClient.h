@@ -8,7 +8,7 @@
 
 namespace dunkora {
 
-/// Blocking HTTP posts over one kept-alive connection. Certificates are checked, redirects are not followed, and
+/// Blocking HTTP requests over one kept-alive connection. Certificates are checked, redirects are not followed, and
 /// unencrypted HTTP is allowed to this machine only.
 class HttpClient {
 public:
@@ -21,12 +21,16 @@ public:
 
     explicit HttpClient(std::chrono::milliseconds timeout);
 
-    /// Throws BackendError when no whole answer comes within the time-out and the size limit.
+    // Both throw BackendError when no whole answer comes within the time-out and the size limit.
+    Response Get(const std::string& url);
     Response Post(const std::string& url, const std::vector<std::string>& headers, const std::string& body);
-    /// From any thread: makes the post in progress, and all later ones, fail.
+
+    /// From any thread: makes the request in progress, and all later ones, fail.
     void Abort() { aborted_ = true; }
 
 private:
+    Response Perform(const std::string& url, const std::vector<std::string>& headers);
+
     std::unique_ptr<void, void (*)(void*)> curl_;
     std::atomic<bool> aborted_ = false;
 };
