@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/model/Navigation.h"
 #include "core/model/SessionVars.h"
 #include "core/model/Singleton.h"
 #include "platform/Log.h"
@@ -76,6 +77,8 @@ void NotificationQueue::CheckForNotifications() {
 bool NotificationQueue::Show(const Notification& notification, NotificationDisplay& display) const {
     switch (notification.type) {
         case Notification::UPGRADE_FINISHED:
+            // The alert leads to another page, so it waits until the user is done with a bag.
+            if (Navigation().currentScreenNum == screenEnum::OpenBag) return false;
             display.ShowBoxNotification(NotificationDisplay::kPlayerUpgradeAction, notification.num);
             return true;
         case Notification::TAB_HOME:

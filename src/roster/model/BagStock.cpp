@@ -23,7 +23,16 @@ int BagStock::GetNumPremiumBags() {
 }
 
 int BagStock::GetNumDailyBags() {
-    return Stats::GetNumWins() >= kWinsForDailyBag && kDailyBag.IsOver() ? 1 : 0;
+    return IsDailyBagUnlocked() && kDailyBag.IsOver() ? 1 : 0;
+}
+
+int BagStock::GetNumBags(Kind kind) {
+    if (kind == DAILY) return GetNumDailyBags();
+    return kind == PREMIUM ? GetNumPremiumBags() : GetNumStandardBags();
+}
+
+bool BagStock::IsDailyBagUnlocked() {
+    return Stats::GetNumWins() >= kWinsForDailyBag;
 }
 
 int BagStock::SecondsUntilDailyBagAvailable() {

@@ -16,6 +16,8 @@ public:
     static int GetNumPremiumBags();
     /// 1 when the daily bag is due and the user has won enough matches to be offered it, else 0.
     static int GetNumDailyBags();
+    static int GetNumBags(Kind kind);
+    static bool IsDailyBagUnlocked();
     /// Negative once the time has passed.
     static int SecondsUntilDailyBagAvailable();
 

@@ -98,6 +98,7 @@ void BuildTimeoutScreen(Object& canvas, GameController& game) {
                       .Anchored(Anchor::Bottom, {0, kit::kGap});
     screen.resumeButtonText = resume.label;
 
+    BuildQuickBuyDialog(canvas, screen);
     game.hintArrows = {PointerAt(*screen.cards[GameRoster::kBackup].putInButton), PointerAt(resume)};
 }
 

@@ -6,6 +6,7 @@
 namespace dunkora {
 
 class GameController;
+class TimeoutScreen;
 
 /// The parts of the match's interface, a file each. Every builder hands the controller what it has made.
 namespace gameplay {
@@ -26,6 +27,7 @@ void BuildHud(Object& canvas, GameController& game, Seating seating);
 void BuildMessages(Object& canvas, GameController& game, Seating seating);
 void BuildTutorialOverlay(Object& canvas, GameController& game);
 void BuildTimeoutScreen(Object& canvas, GameController& game);
+void BuildQuickBuyDialog(Object& canvas, TimeoutScreen& screen);
 void BuildHalfTimePanel(Object& canvas, GameController& game);
 void BuildPauseDialog(Object& canvas, GameController& game);
 

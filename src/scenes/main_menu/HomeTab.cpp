@@ -1,5 +1,6 @@
 #include "core/hud/XpLevelBar.h"
 #include "core/menu/HomeScreen.h"
+#include "roster/bags/CustomItemDisplay.h"
 #include "roster/model/BagStock.h"
 #include "roster/players/PlayerGenderTab.h"
 #include "scenes/kit/Kit.h"
@@ -20,8 +21,8 @@ kit::LayoutWidget SideColumn(Object& home, Edge edge) {
     return kit::Column(home, 12).Docked(edge, kSideWidth);
 }
 
-void MenuButton(Object& column, const char* term, const char* icon, kit::Action action) {
-    kit::Secondary(column, Term{term}, std::move(action)).WithIcon(icon).Sized({kSideWidth, kButtonHeight});
+Object& MenuButton(Object& column, const char* term, const char* icon, kit::Action action) {
+    return kit::Secondary(column, Term{term}, std::move(action)).WithIcon(icon).Sized({kSideWidth, kButtonHeight});
 }
 
 void BuildLevelCard(Object& column, HomeScreen& screen) {
@@ -68,7 +69,8 @@ void BuildHomeTab(MainMenu& menu) {
 
     auto right = SideColumn(home, Edge::Right);
     BuildDailyBagCard(menu, right, screen);
-    MenuButton(right, "CUSTOMIZE", "jersey", menu.GoTo(screenEnum::Customize));
+    Object& customize = MenuButton(right, "CUSTOMIZE", "jersey", menu.GoTo(screenEnum::Customize));
+    customize.Add<CustomizeButton>().newIcon = kit::Badge(customize, Term{"NEW"});
     kit::Primary(right, Term{"PLAY"}, menu.GoTo(tabEnum::Tour)).WithIcon("ball").Sized({kSideWidth, kButtonHeight});
 }
 

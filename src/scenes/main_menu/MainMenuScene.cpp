@@ -22,6 +22,10 @@ void BuildMainMenuScene() {
     BuildSettingsPage(menu);
     BuildCreditsPage(menu);
 
+    BuildSuppliesTab(menu);
+    BuildDealsTab(menu);
+    BuildCustomizePage(menu);
+
     BuildAchievementsView(menu.dialogs);
     BuildSeasonCompletePanel(menu.dialogs);
     BuildNotifications(menu);

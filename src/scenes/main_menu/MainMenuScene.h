@@ -2,6 +2,7 @@
 
 namespace dunkora {
 
+class DealsScreen;
 struct MainMenu;
 
 /// The "MainUI" scene.
@@ -15,6 +16,10 @@ void BuildTourTab(MainMenu& menu);
 void BuildStatsPage(MainMenu& menu);
 void BuildSettingsPage(MainMenu& menu);
 void BuildCreditsPage(MainMenu& menu);
+void BuildSuppliesTab(MainMenu& menu);
+void BuildDealsTab(MainMenu& menu);
+void BuildOpenBagPage(MainMenu& menu, DealsScreen& deals);
+void BuildCustomizePage(MainMenu& menu);
 void BuildNotifications(MainMenu& menu);
 
 }  // namespace dunkora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/render/Drawable.h"
+#include "platform/scene/Scene.h"
+#include "roster/model/BagDraw.h"
+
+namespace dunkora {
+
+class CardFace;
+class TopNavBar;
+
+/// A two-sided card of a supply bag. A real one grants its item or supply when it is dealt, and its money when the user
+/// turns it. An example turns and deals itself over and over, and grants nothing.
+class BagCard final : public Component {
+public:
+    bool isExampleCard = false;
+    /// Seconds that an example skips of its first round, so that a row of them turns one by one.
+    float exampleHeadStart = 0;
+
+    /// Holds both sides, and is squashed to turn the card.
+    Ref<Object> body;
+    Ref<Object> back;
+    Ref<CardFace> front;
+
+    // Of a real card.
+    Ref<TopNavBar> topNavBar;
+    Template goldCollection, cashCollection;
+    std::function<void()> onFlipped;
+
+    /// Deals the card face down. Returns whether the draw looked for an item.
+    bool SetCardItem(bool isPremium, bool forceToBeCustomItem);
+    /// Turns the card, once for each deal.
+    void BackOnClick();
+
+private:
+    void FixedUpdate() override;
+    void Deal(bool forceToBeCustomItem);
+    void ScaleBody(float width) const;
+    void SendToTopBar(const Template& collection, Ref<Object> icon) const;
+    Routine Turn();
+    Routine Celebrate();
+    Routine ShowNewExample();
+
+    BagReward reward_;
+    bool isPremiumBag_ = false;
+    bool flipped_ = false;
+    float secShowingExampleCard_ = 0;
+};
+
+}  // namespace dunkora
