@@ -212,5 +212,15 @@ TEST_F(ZindleBoardTest, TheRatingPromptFollowsOneNewBestFromTheFifthGame) {
     EXPECT_THAT(TakeEvents(), Contains(StartsWith("PLAYED_")).Times(1));
 }
 
+TEST_F(ZindleBoardTest, ALoadedAdPutsOffTheRatingPrompt) {
+    Store("NUM_WINS", 19);
+    Store("MIN_SEC_BETWEEN_AD", 90);
+    OpenStandAloneBoard();
+    PlayFor(100);
+    EXPECT_THAT(TakeEvents(), Contains("SHOW_INT_AD num_wins:20 MIN_SEC_BETWEEN_AD:90 num_wins_milestone:20"));
+    EXPECT_FALSE(board->gameResults->coachRatePrompt->IsActive());
+    EXPECT_EQ(Stored("SHOWED_RATE_PROMPT"), 0);
+}
+
 }  // namespace
 }  // namespace dunkora

@@ -1,7 +1,9 @@
 #include "zindle/standalone/ZindleGameResults.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "ads/manager/AdsManager.h"
 #include "core/audio/GameSounds.h"
 #include "core/audio/GameVibrations.h"
 #include "core/model/FlurryAnalytics.h"
@@ -44,7 +46,13 @@ void ZindleGameResults::SetScore(int score) {
 }
 
 void ZindleGameResults::Interrupt(int numGames, bool newBest) const {
-    if (newBest && numGames >= kGamesBeforeRatePrompt && !ZindleRecord::ShowedRatePrompt()) {
+    if (AdsManager::instance->isInterstalAdsReady()) {
+        FlurryAnalytics::LogEvent("SHOW_INT_AD", {{"num_wins", numGames},
+                                                  {"MIN_SEC_BETWEEN_AD", ZindleRecord::GetMinSecBetweenAds()},
+                                                  {"num_wins_milestone", ZindleRecord::GetNumWinsMilestone()}});
+        // The panel waits for nothing, so it does not matter whether the ad comes.
+        std::ignore = AdsManager::instance->ShowInterstitialAds();
+    } else if (newBest && numGames >= kGamesBeforeRatePrompt && !ZindleRecord::ShowedRatePrompt()) {
         coachRatePrompt->SetActive(true);
         ZindleRecord::SetShowedRatePrompt();
     }

@@ -22,6 +22,7 @@ public:
     void SetScore(int score);
 
 private:
+    /// With an ad if one is loaded, or else with the rating prompt if it is due.
     void Interrupt(int numGames, bool newBest) const;
 };
 
