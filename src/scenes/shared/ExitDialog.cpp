@@ -5,11 +5,11 @@
 
 namespace dunkora {
 
-Object& BuildExitDialog(Object& parent) {
+Object& BuildExitDialog(Object& parent, const Term& farewell) {
     auto box = kit::Dialog(parent, "ExitBox", Term{"QUIT THE GAME?"}, {660, 380});
     auto message = kit::Row(box.body, kit::kMargin);
     kit::Icon(message, "whistle", 120);
-    kit::Paragraph(message, Term{"QUIT THE GAME DESC"}, 360).Aligned(Anchor::Left);
+    kit::Paragraph(message, farewell, 360).Aligned(Anchor::Left);
 
     auto row = kit::ButtonRow(box);
     kit::Secondary(row, Term{"NO"}, kit::Close(box));

@@ -83,7 +83,7 @@ void BuildResults(Object& canvas, ZindleGameController& game) {
 void BuildDialogs(Object& canvas, ZindleGameController& game) {
     BuildPrizePopUp(canvas, game);
     BuildResults(canvas, game);
-    game.exitBox = BuildExitDialog(canvas);
+    game.exitBox = BuildExitDialog(canvas, Term{"ZINDLE QUIT DESC"});
 }
 
 }  // namespace dunkora::cabinet
