@@ -18,11 +18,18 @@ namespace {
 constexpr int kTappingFinger = 1000;
 constexpr const char* kBareScene = "Bare";
 
+/// How far a button lies outside its scroll view's window. One that is inside may still be under a bar along an edge,
+/// so it is measured from the window's middle half.
+Vec2 WayOutOfView(const SeenButton& button) {
+    const Bounds& window = button.window;
+    const Bounds view = window.Contains(button.middle) ? Bounds::Around(window.Centre(), window.Size() / 2.f) : window;
+    return button.middle - glm::clamp(button.middle, view.min, view.max);
+}
+
 /// Turns the wheel one notch over a button's scroll view, toward the button.
 void ScrollToward(const SeenButton& button) {
-    const Vec2 beyond = button.middle - glm::clamp(button.middle, button.window.min, button.window.max);
     Input::Post(MouseEvent{TouchPhase::Held, button.window.Centre()});
-    Input::Post(WheelEvent{glm::sign(beyond)});
+    Input::Post(WheelEvent{glm::sign(WayOutOfView(button))});
 }
 
 /// The topmost button of that name, if a touch would work it.
@@ -31,7 +38,7 @@ std::optional<SeenButton> FindTappable(std::string_view name) {
     for (const SeenButton& button : ShownButtons()) {
         if (!button.interactable || !button.Matches(name)) continue;
         if (button.IsUncovered()) return button;
-        const bool clipped = button.window != Bounds{{}, Screen::Size()} && !button.window.Contains(button.middle);
+        const bool clipped = button.window != Bounds{{}, Screen::Size()} && WayOutOfView(button) != Vec2(0);
         if (clipped && !outOfView) outOfView = button;
     }
     if (outOfView) ScrollToward(*outOfView);

@@ -8,7 +8,7 @@ namespace dunkora {
 namespace {
 
 constexpr float kCardGap = 12;
-constexpr float kPadding = 12;
+constexpr float kInnerWidth = kPlayButtonSize.x - 28;
 constexpr float kButtonHeight = 58;
 constexpr float kPortraitWidth = 108;
 
@@ -29,19 +29,19 @@ Object& BuildFootButton(Object& parent, const char* name, const char* term, cons
     return kit::Secondary(parent, Term{term}, std::move(action))
         .WithIcon(icon)
         .Named(name)
-        .Docked(Edge::Bottom, kButtonHeight);
+        .Sized({kInnerWidth, kButtonHeight});
 }
 
 /// The room above a card's button.
 Object& UpperPart(Object& parent) {
-    return parent.AddChild("Upper").Stretched({0, 0, 0, kButtonHeight + 4});
+    return parent.AddChild("Upper").Sized({kInnerWidth, 100});
 }
 
 void BuildPlayer(Object& parent, LineupCard& card, TournamentView& view) {
     Object& upper = UpperPart(parent);
     Object& portrait = upper.AddChild("Portrait").Docked(Edge::Left, kPortraitWidth);
     kit::Glow(portrait, 130, kit::kBlue.WithAlpha(0.7f));
-    card.head = BuildMenuHead(portrait.AddChild("Head").Sized({140, 140}));
+    card.head = BuildMenuHead(portrait.AddChild("Head").Sized({128, 128}).At({-2, -4}));
 
     Object& facts = upper.AddChild("Facts").Spanning(Anchor::Left, Anchor::Right, {kPortraitWidth, -48, 0, -48});
     kit::Label(facts, Term{card.isBackup ? "BACKUP" : "STARTER"}, kit::kCaption).WithTextSize(17).Docked(Edge::Top, 22);
@@ -63,12 +63,11 @@ void BuildVacancy(MainMenu& menu, Object& parent) {
 }
 
 LineupCard& BuildCard(MainMenu& menu, Object& panel, TournamentView& view, bool isBackup) {
-    const Insets padding{kPadding, kit::kGapSmall, kPadding, kPadding + 6};
     auto& card = panel.Add<LineupCard>();
     card.isBackup = isBackup;
     card.tabChanger = menu.tabChanger;
-    card.filled = panel.AddChild("Filled").Stretched(padding);
-    card.vacant = panel.AddChild("Vacant").Stretched(padding);
+    card.filled = kit::Column(panel, 4).Named("Filled").At({0, 4});
+    card.vacant = kit::Column(panel, 4).Named("Vacant").At({0, 4});
     BuildPlayer(*card.filled, card, view);
     if (!isBackup) BuildVacancy(menu, *card.vacant);
     return card;

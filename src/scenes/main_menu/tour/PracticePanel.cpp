@@ -12,6 +12,7 @@ void BuildPracticeButton(Object& row, bool female) {
     auto& play = button.Add<PracticePlayButton>();
     play.female = female;
     button->onClick = Bind(play, &PracticePlayButton::OnClick);
+    if (female) kit::Lock(button, Term{"ENTER CHARLOTTE TOURNAMENT"})->mustHaveFemaleStarterSigned = true;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace dunkora {
 namespace {
 
 constexpr float kHeadingHeight = 76;
+constexpr float kNameWidth = 470;
 constexpr float kLiveSideWidth = 340;
 constexpr Vec2 kNoticeSize{400, 92};
 constexpr float kFadeSeconds = 0.15f;
@@ -29,10 +30,10 @@ void BuildHeading(MainMenu& menu, Object& panel, TournamentView& view) {
     view.redColor = kit::kRed;
 
     auto title = kit::Row(heading, 12).WithHeight(56).Anchored(Anchor::Left, {20, 3});
-    view.tLiveEventIcon = kit::Icon(title, "live", 52);
+    view.tLiveEventIcon = kit::Icon(title, "flame", 52);
     view.tMenIcon = kit::Icon(title, "male", 46);
     view.tWomenIcon = kit::Icon(title, "female", 46);
-    view.tName = kit::Label(title, "", kit::kHeading);
+    view.tName = kit::Label(title, "", kit::kHeading).WithWidth(kNameWidth).Aligned(Anchor::Left);
 
     auto close = kit::IconButton(heading, "close", Bind(view, &TournamentView::CloseTournament), kit::kRed, 60)
                      .Named("CloseTournamentButton")

@@ -1,0 +1,161 @@
+#include "support/TourTest.h"
+#include "career/bracket/AbilityReqBox.h"
+#include "career/bracket/TournamentWaitBox.h"
+#include "career/model/TourRequests.h"
+#include "core/model/SessionVars.h"
+#include "online/model/PlayFabManager.h"
+#include "roster/model/Players.h"
+
+namespace dunkora {
+namespace {
+
+class TournamentViewTest : public TourTest {
+protected:
+    void OpenBracket(int tournament) {
+        OpenTour(tournament);
+        Tap("PlayButton");
+        UntilBracketOpens();
+    }
+
+    void UntilWaitEnds() {
+        ASSERT_TRUE(Scene::Find("TournamentWaitBox"));
+        EXPECT_TRUE(Play().IsDisabled());
+        View().tournamentWaitBox->SetSecondsToWait(2);
+        ASSERT_TRUE(RunUntil([] { return !Scene::Find("TournamentWaitBox"); }, 2.1));
+    }
+};
+
+TEST_F(TournamentViewTest, WithoutAStarterTheCoachStepsInAndTheCardLeadsToThePlayers) {
+    Prefs().SetInt("PLAYER_STARTER_FEMALE", Players::kNoStarter);
+    Win(0);
+    OpenBracket(4);
+    EXPECT_TRUE(IsTextVisible("WOMEN'S TOURNAMENT"));
+    Tap("CoachButton");
+    Tap("PlayButton");
+    Wait(0.5);
+    EXPECT_EQ(Scene::Name(), "MainUI");
+    Tap("SignStarterButton");
+    EXPECT_EQ(Navigation().currentTabNum, tabEnum::Players);
+}
+
+TEST_F(TournamentViewTest, AWaitCarriesOnAcrossOpeningsAndItsEndFreesThePlayButton) {
+    Win(1);
+    OpenBracket(2);
+    EXPECT_TRUE(IsTextVisible("9:07"));
+    EXPECT_TRUE(IsTextVisible("STARTING SOON"));
+    Tap("CoachButton");
+
+    Background(500);
+    EXPECT_FALSE(IsBracketOpen());
+    Tap("PlayButton");
+    UntilBracketOpens();
+    EXPECT_THAT(View().tournamentWaitBox->timeText->Shown(), testing::StartsWith("0:4"));
+    UntilWaitEnds();
+    EXPECT_FALSE(Play().IsDisabled());
+}
+
+TEST_F(TournamentViewTest, TheEndOfAWaitDoesNotLetAWeakTeamIn) {
+    Win(17);
+    OpenBracket(18);
+    EXPECT_EQ(View().abilityReqBoxes[0]->reqText->Shown(), "82");
+    EXPECT_TRUE(IsTextVisible("UPGRADE YOUR PLAYERS"));
+    Tap("CoachButton");
+    UntilWaitEnds();
+    EXPECT_TRUE(Play().IsDisabled());
+
+    Tap("UpgradeBackupButton");
+    EXPECT_EQ(Navigation().currentScreenNum, screenEnum::Upgrade);
+    EXPECT_TRUE(SessionVars::instance->showingBackups);
+    EXPECT_TRUE(SessionVars::instance->showingFemales);
+}
+
+TEST_F(TournamentViewTest, TryingAgainStartsOverAndChecksTheTeamAnew) {
+    for (const auto& [num, prereq, mayPlay] : {std::tuple{3, 1, true}, {11, 9, false}}) {
+        Win(prereq);
+        SetRound(num, Tournament::kSemiFinal);
+        SetFor(num, "TOURNAMENT_LOST_LAST_ATTEMPT_", 1);
+        OpenTour(num);
+        Tap("TRY AGAIN");
+        EXPECT_TRUE(Play().IsDisabled());
+        Wait(1.1);
+        EXPECT_EQ(Tournaments::GetCurrentRound(num), Tournament::kQuarterFinal);
+        EXPECT_EQ(View().slots[9].team->Shown(), "");
+        EXPECT_FALSE(Scene::Find("ReloadingBox"));
+        EXPECT_EQ(Play().IsDisabled(), !mayPlay) << num;
+    }
+}
+
+TEST_F(TournamentViewTest, ARoundJustWonFliesItsPrizesAndThenMovesTheLabelsOn) {
+    SetRound(0, Tournament::kSemiFinal);
+    OpenTour(0);
+    PendingTourRequests().showCashAnim = true;
+    UntilBracketOpens();
+    const BracketRoundLabels& labels = *View().bracketRoundLabels;
+    Wait(0.5);
+    EXPECT_TRUE(Scene::Find("CollectedReward"));
+    EXPECT_FALSE(PendingTourRequests().showCashAnim);
+    EXPECT_EQ(labels.rounds[0].arrow->color, labels.current.arrow);
+    Wait(4);
+    EXPECT_EQ(labels.rounds[0].arrow->color, labels.completed.arrow);
+    EXPECT_EQ(labels.rounds[1].arrow->color, labels.current.arrow);
+}
+
+TEST_F(TournamentViewTest, ATitleIsCelebratedOnceAndTheMapMovesOn) {
+    Win(0);
+    SetRound(0, Tournament::kTitleWon);
+    Prefs().SetInt("TOURNAMENT_TEAM_SCORE_0_5", 11);
+    OpenTour(0);
+    UntilBracketOpens();
+    EXPECT_TRUE(Play().IsDisabled());
+    EXPECT_EQ(View().tXpPrize->Shown(), "250");
+    EXPECT_EQ(View().slots[5].score->Shown(), "");
+    EXPECT_FALSE(Scene::Find("Ribbon"));
+
+    Wait(5.2);
+    EXPECT_EQ(View().slots[5].score->Shown(), "11");
+    EXPECT_TRUE(IsTextVisible("1/3"));
+    Wait(4.5);
+    EXPECT_FALSE(IsBracketOpen());
+    EXPECT_EQ(Tournaments::GetCurrentTournamentNum(), 1);
+    EXPECT_FALSE(Play().IsDisabled());
+
+    Tap("Pin0");
+    UntilText("PLAY AGAIN", 1);
+    EXPECT_TRUE(Scene::Find("WinnerHighlight"));
+}
+
+TEST_F(TournamentViewTest, ATitleWithNowhereToGoLeavesThePlayButtonWorking) {
+    Win(4);
+    Win(5, 5);
+    SetRound(5, Tournament::kTitleWon);
+    OpenTour(5);
+    UntilText("3/3 + 1", 1);
+    UntilText("3/3 + 2", 6);
+    Wait(3);
+    EXPECT_FALSE(IsBracketOpen());
+    EXPECT_EQ(Tournaments::GetCurrentTournamentNum(), 5);
+    EXPECT_FALSE(Play().IsDisabled());
+}
+
+TEST_F(TournamentViewTest, TheLiveEventCountsEntriesAndOpensTheLeagueAfterAGame) {
+    Win(1);
+    OpenTour(Tournaments::kLiveEventNum);
+    PlayFabManager::instance->LoginAsGuest();
+    Wait(1);
+    for (const auto& [entries, label] : {std::pair{3, "3 entries remaining"}, {-2, "0 entries remaining"}}) {
+        Prefs().SetInt("ENTRIES_REMAINING", entries);
+        PendingTourRequests().showLeaderboardPanel = entries < 0;
+        Tap("Pin125");
+        UntilText(label, 1);
+        EXPECT_EQ(Play().IsDisabled(), entries < 0);
+        EXPECT_FALSE(Scene::Find("Bracket"));
+        Wait(0.2);
+        EXPECT_EQ(Scene::Find("LeaderboardPanel") != nullptr, entries < 0);
+        PressKey(Key::Escape);
+        Wait(0.1);
+    }
+    EXPECT_FALSE(PendingTourRequests().showLeaderboardPanel);
+}
+
+}  // namespace
+}  // namespace dunkora

@@ -1,0 +1,134 @@
+#include "support/TourTest.h"
+#include "core/model/SessionVars.h"
+#include "roster/model/Players.h"
+
+namespace dunkora {
+namespace {
+
+using MapTest = TourTest;
+
+Bounds OnCanvas(const Object& object) {
+    const Placement placement = object.Place();
+    return placement.transform(placement.rect);
+}
+
+TEST_F(MapTest, NoPinOrNameHidesAnotherAndEachPinCanBeScrolledIntoTheClear) {
+    for (int num = 0; num < Tournaments::kLiveEventNum; ++num) Win(num);
+    Prefs().SetInt("NUM_WINS", 2);
+    OpenTour(1);
+    Frame();
+
+    std::vector<std::pair<const Object*, Bounds>> taken;
+    for (const auto& pin : TheMap().pins) {
+        const Object& object = pin->object();
+        ASSERT_TRUE(object.IsActive()) << object.name;
+        for (const Bounds& area : {OnCanvas(object), OnCanvas(object.GetInChildren<Text>()->object())}) {
+            for (const auto& [other, otherArea] : taken)
+                EXPECT_TRUE(other == &object || area.Intersection(otherArea).IsEmpty())
+                    << object.name << " and " << other->name;
+            taken.emplace_back(&object, area);
+        }
+    }
+
+    const Bounds room = OnCanvas(*Scene::Find("Tab_Tour"));
+    for (const auto& pin : TheMap().pins) {
+        TheMap().ScrollTo(*pin);
+        const Bounds area = OnCanvas(pin->object());
+        EXPECT_EQ(area.Intersection(room), area) << pin->object().name;
+        EXPECT_TRUE(area.Intersection(OnCanvas(Play().object())).IsEmpty()) << pin->object().name;
+    }
+}
+
+TEST_F(MapTest, PinsShowWhatIsOpenWonUnderWayAndTooHard) {
+    Win(0, 7);
+    Win(6, 2);
+    Win(3);
+    Win(9);
+    SetRound(4, Tournament::kFinal);
+    OpenTour(1);
+
+    EXPECT_FALSE(Scene::Find("PracticePin"));
+    EXPECT_FALSE(Scene::Find("Pin2"));
+    EXPECT_TRUE(Pin(2).lockedMarker->IsActive());
+    EXPECT_EQ(Pin(0).image->sprite.Name(), "map/pins/men_3");
+    EXPECT_EQ(Pin(6).image->sprite.Name(), "map/pins/men_2");
+    EXPECT_EQ(Pin(4).image->sprite.Name(), "map/pins/women");
+    EXPECT_TRUE(Pin(4).continueIcon->IsActive());
+    EXPECT_FALSE(Pin(0).continueIcon->IsActive());
+    EXPECT_FALSE(Pin(6).upgradeReqIcon->IsActive());
+    EXPECT_TRUE(Pin(10).upgradeReqIcon->IsActive());
+
+    Prefs().SetInt("UPGRADE_REQ_OFF", 1);
+    TheMap().object().SendMessage("UpgradeWasCompleted");
+    EXPECT_FALSE(Pin(10).upgradeReqIcon->IsActive());
+}
+
+TEST_F(MapTest, ANewTeamMeetsTheCoachAndASignedOneIsShownItsFirstBracket) {
+    Prefs().SetInt("PLAYER_STARTER", Players::kNoStarter);
+    OpenTour(0);
+    Wait(1);
+    EXPECT_TRUE(IsTextVisible("YOU GOT A TEAM"));
+    EXPECT_FALSE(IsBracketOpen());
+    EXPECT_FALSE(TheMap().hintArrow->IsActive());
+
+    Prefs().SetInt("PLAYER_STARTER", 0);
+    OpenTour(0);
+    Wait(1);
+    EXPECT_FALSE(Scene::Find("CoachMsgBox"));
+    EXPECT_TRUE(IsBracketOpen());
+    EXPECT_TRUE(TheMap().hintArrow->IsActive());
+}
+
+TEST_F(MapTest, OfTwoPinsTappedAtOnceOnlyTheSecondOpens) {
+    Win(0);
+    Win(1);
+    OpenTour(1);
+    Tap("Pin2");
+    Tap("Pin1");
+    Wait(1);
+    EXPECT_EQ(View().tName->Shown(), "WISCONSIN");
+    EXPECT_EQ(Prefs().GetInt("TOURNAMENT_WAIT_TIMESTAMP_2"), 0);
+}
+
+TEST_F(MapTest, TheBackKeyTakesOneStepAtATime) {
+    Win(0);
+    OpenTour(1);
+    const auto back = [this] {
+        PressKey(Key::Escape);
+        Wait(0.1);
+        return Scene::Find("ExitBox") != nullptr;
+    };
+    Tap("TabHome");
+    EXPECT_FALSE(back());
+    Tap("PlayButton");
+    UntilBracketOpens();
+    EXPECT_FALSE(back());
+    EXPECT_FALSE(IsBracketOpen());
+    EXPECT_TRUE(back());
+}
+
+TEST_F(MapTest, PracticeAndTwoPlayerGamesSetTheirOwnModes) {
+    Prefs().SetInt("NUM_WINS", 2);
+    Win(0);
+    OpenTour(1);
+    Tap("PracticePin");
+    UntilText("COMETS PRACTICE FACILITY", 1);
+    EXPECT_TRUE(Play().IsDisabled());
+    Tap("CloseButton");
+    EXPECT_FALSE(Play().IsDisabled());
+
+    Tap("PracticePin");
+    Tap("PracticeWomenButton");
+    UntilScene("GamePlay", 1);
+    const SessionVars& session = *SessionVars::instance;
+    EXPECT_TRUE(session.goToPractice && session.showingFemales && !session.twoPlayerMode);
+
+    Scene::Load("MainUI");
+    Tap("TabTwoPlayer");
+    Tap("TwoPlayerButton");
+    UntilScene("GamePlay", 1);
+    EXPECT_TRUE(session.twoPlayerMode && !session.goToPractice);
+}
+
+}  // namespace
+}  // namespace dunkora
