@@ -1,8 +1,6 @@
 #include "career/bracket/LineupCard.h"
 
-#include "core/audio/GameSounds.h"
-#include "core/menu/TabChanger.h"
-#include "core/model/SessionVars.h"
+#include "core/menu/UpgradeLink.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Text.h"
 #include "presentation/look/HeadVisual.h"
@@ -29,13 +27,7 @@ void LineupCard::ShowCorrectPlayer(bool female) {
 }
 
 void LineupCard::GoToUpgradeScreen() {
-    GameSounds::instance->Play_one_dribble();
-    auto& session = *SessionVars::instance;
-    session.showingBackups = isBackup;
-    session.showingFemales = female_;
-    session.SelectedNum(isBackup, female_) = ActiveNum();
-    Navigation().currentBackAction = backAction::CurrentTab;
-    tabChanger->SetToScreen(screenEnum::Upgrade);
+    GoToUpgradeScreenFor(Players::GetPlayer(isBackup, female_, ActiveNum()));
 }
 
 }  // namespace dunkora

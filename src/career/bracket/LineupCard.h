@@ -5,7 +5,6 @@
 namespace dunkora {
 
 class HeadVisual;
-class TabChanger;
 class Text;
 
 /// Beside a bracket, the player who would start the match or wait on the bench, in brief.
@@ -16,7 +15,6 @@ public:
     Ref<Object> filled, vacant;
     Ref<HeadVisual> head;
     Ref<Text> fullName, ability;
-    Ref<TabChanger> tabChanger;
 
     void ShowCorrectPlayer(bool female);
     void GoToUpgradeScreen();

@@ -1,5 +1,7 @@
 #include "career/bracket/TournamentView.h"
 
+#include <utility>
+
 #include "ads/model/AdMediation.h"
 #include "career/bracket/AbilityReqBox.h"
 #include "career/bracket/LineupCard.h"
@@ -79,7 +81,7 @@ void TournamentView::SetupTournament() {
     tLiveEventIcon->SetActive(isLive);
     headingBoxImage->color = isLive ? redColor : lightBlueColor;
     tBracketBox->SetActive(!isLive);
-    tLiveEventBox->SetActive(isLive);
+    tLiveEventBox->SetActive(false);
 
     for (const auto& box : abilityReqBoxes) box->object().SetActive(false);
     for (const auto& notice : {noStarterWarning, lowAbilityWarning, reloadingBox}) notice->SetActive(false);
@@ -93,6 +95,8 @@ void TournamentView::SetupTournament() {
 
 Routine TournamentView::SetupLiveEvent() {
     playButton->SetToEntriesRemaining(PlayerPrefsHelper::GetInt(prefs::kEntriesRemaining));
+    // After the button is set, because the countdown in it disables the button when the season has closed.
+    tLiveEventBox->SetActive(true);
     leaderboardEntries->HideCells();
     if (!PlayFabManager::instance->IsClientLoggedIn()) {
         leaderboardEntries->ShowUnavailable();

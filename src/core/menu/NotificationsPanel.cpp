@@ -2,7 +2,7 @@
 
 #include "core/audio/GameSounds.h"
 #include "core/model/Lookup.h"
-#include "core/model/SessionVars.h"
+#include "core/menu/UpgradeLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
@@ -45,15 +45,7 @@ void NotificationsPanel::ContinueOnClick() {
 
 void NotificationsPanel::ActionOnClick() {
     alertMessagePanel->SetActive(false);
-    GameSounds::instance->Play_one_dribble();
-    if (!player_) return;
-
-    auto& session = *SessionVars::instance;
-    session.showingBackups = player_->isBackup;
-    session.showingFemales = player_->isFemale;
-    session.SelectedNum(player_->isBackup, player_->isFemale) = player_->num;
-    Navigation().currentBackAction = backAction::CurrentTab;
-    tabChanger->SetToScreen(screenEnum::Upgrade);
+    player_ ? GoToUpgradeScreenFor(*player_) : GameSounds::instance->Play_one_dribble();
 }
 
 void NotificationsPanel::OnModifyAlertMessageLocalization(std::string& text) const {

@@ -22,7 +22,6 @@ public:
     Ref<HeadVisual> headVisual;
     /// By tab; a tab without a badge has an empty slot.
     std::array<Ref<Object>, TabChanger::kNumTabs> tabNotifications;
-    Ref<TabChanger> tabChanger;
 
     void ShowBoxNotification(const std::string& actionScene, int num) override;
     void ShowTabNotification(int type, bool show) override;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/audio/GameSounds.h"
-#include "core/menu/TabChanger.h"
+#include "core/menu/UpgradeLink.h"
 #include "core/model/SessionVars.h"
 #include "core/model/Stats.h"
 #include "core/widgets/LockedButton.h"
@@ -132,13 +132,7 @@ void PlayerDetails::SavePlayerName() {
 }
 
 void PlayerDetails::GoToUpgradeScreenForThisPlayer() {
-    auto& session = *SessionVars::instance;
-    session.showingBackups = showingBackups;
-    session.showingFemales = player_.isFemale;
-    session.SelectedNum(showingBackups, player_.isFemale) = player_.num;
-    GameSounds::instance->Play_one_dribble();
-    Navigation().currentBackAction = backAction::CurrentTab;
-    Scene::Find<TabChanger>("BottomNavBar")->SetToScreen(screenEnum::Upgrade);
+    GoToUpgradeScreenFor(player_);
 }
 
 }  // namespace dunkora

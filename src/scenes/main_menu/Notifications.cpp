@@ -32,7 +32,6 @@ void BuildAlert(Object& parent, NotificationsPanel& panel) {
 void BuildNotifications(MainMenu& menu) {
     Object& root = kit::Group(menu.dialogs, "NotificationsPanel");
     auto& panel = root.Add<NotificationsPanel>();
-    panel.tabChanger = menu.tabChanger;
     for (const tabEnum tab : kBadgedTabs)
         panel.tabNotifications[static_cast<int>(tab)] = kit::Badge(menu.TabButtonOf(tab), Term{"NEW"});
     BuildAlert(root, panel);

@@ -23,6 +23,7 @@ TEST_F(MapTest, NoPinOrNameHidesAnotherAndEachPinCanBeScrolledIntoTheClear) {
         const Object& object = pin->object();
         ASSERT_TRUE(object.IsActive()) << object.name;
         for (const Bounds& area : {OnCanvas(object), OnCanvas(object.GetInChildren<Text>()->object())}) {
+            ASSERT_FALSE(area.IsEmpty()) << object.name;
             for (const auto& [other, otherArea] : taken)
                 EXPECT_TRUE(other == &object || area.Intersection(otherArea).IsEmpty())
                     << object.name << " and " << other->name;

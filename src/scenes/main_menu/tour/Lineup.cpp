@@ -65,7 +65,6 @@ void BuildVacancy(MainMenu& menu, Object& parent) {
 LineupCard& BuildCard(MainMenu& menu, Object& panel, TournamentView& view, bool isBackup) {
     auto& card = panel.Add<LineupCard>();
     card.isBackup = isBackup;
-    card.tabChanger = menu.tabChanger;
     card.filled = kit::Column(panel, 4).Named("Filled").At({0, 4});
     card.vacant = kit::Column(panel, 4).Named("Vacant").At({0, 4});
     BuildPlayer(*card.filled, card, view);

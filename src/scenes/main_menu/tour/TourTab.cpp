@@ -8,6 +8,7 @@
 #include "core/hints/CoachMsgBox.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/main_menu/tour/TourPanels.h"
+#include "scenes/shared/HintArrows.h"
 
 namespace dunkora {
 namespace {
@@ -33,14 +34,11 @@ PlayButton& BuildPlayButton(Object& tab) {
     return play;
 }
 
-/// A hidden arrow that stands left of `target`, level with its `anchor` point, and points at it.
-Object& BuildArrowAt(Object& target, Vec2 anchor, Vec2 offset = {}) {
-    Object& arrow = target.AddChild("HintArrow").Sized(Vec2(kArrowSize)).Anchored(anchor).Pivoted(Anchor::Right);
-    arrow.At(offset).SetActive(false);
+Object& BuildPulsingArrow(Object& playButton) {
+    Object& arrow = playButton.AddChild("MapHintArrow").Sized(Vec2(kArrowSize)).Anchored(Anchor::Left);
+    arrow.Pivoted(Anchor::Right).At({}).SetActive(false);
     arrow.Add<MapHintArrow>();
-    auto picture = kit::Icon(arrow, "hint_arrow", kArrowSize);
-    picture.object().SetLocalRotation(90);
-    picture->sortingOrder = 1;
+    kit::Icon(arrow, "hint_arrow", kArrowSize).object().SetLocalRotation(90);
     return arrow;
 }
 
@@ -72,11 +70,10 @@ void BuildTourTab(MainMenu& menu) {
     view.map = map.object();
 
     // In the order of the coach's advice: go and play, see to the starter, mind the clock.
-    Object& starterCard = view.lineupCards.front()->object();
-    coach.hintArrows = {BuildArrowAt(play.object(), Anchor::Left),
-                        BuildArrowAt(starterCard, Anchor::BottomLeft, {8, 44}),
-                        BuildArrowAt(view.tournamentWaitBox->object(), Anchor::Left)};
-    map.hintArrow = BuildArrowAt(play.object(), Anchor::Left);
+    coach.hintArrows = {BuildHintArrow(play.object(), Anchor::Left),
+                        BuildHintArrow(view.lineupCards.front()->object(), Anchor::Left).At({0, -46}),
+                        BuildHintArrow(view.tournamentWaitBox->object(), Anchor::Left)};
+    map.hintArrow = BuildPulsingArrow(play.object());
 
     auto& screen = tab.Add<TourScreen>();
     screen.tournamentPanel = view.object();
