@@ -1,8 +1,8 @@
 #include "core/menu/NotificationsPanel.h"
 
 #include "core/audio/GameSounds.h"
-#include "core/model/Lookup.h"
 #include "core/menu/UpgradeLink.h"
+#include "core/model/Lookup.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"

@@ -22,11 +22,6 @@ constexpr PlayerTuning kTwoPlayerTuning{
     .size = 1, .jumpForce = 480, .energyRegeneration = 1.5f, .shootingArch = 80, .defendedMultiplier = 0.45f};
 constexpr float kTutorialEnergyRegeneration = 2.5f;
 
-constexpr int kGreenLook = 14;
-constexpr int kPinkLook = 2;
-constexpr Uniform kGreenUniform{.graphic = 0, .graphicColor = 11, .jersey = 0, .armband = 0, .pants = 1};
-constexpr Uniform kPinkUniform{.graphic = 0, .graphicColor = 11, .jersey = 12, .armband = 12, .pants = 1};
-
 void Apply(const PlayerTuning& tuning, PlayerController& player) {
     player.SetSize(tuning.size);
     player.SetJumpForce(tuning.jumpForce);
@@ -86,8 +81,8 @@ void GameController::SetEnemyControllerStats() {
 
 void GameController::SetPlayerSprites() {
     if (twoPlayerMode) {
-        Dress(*playerVisual, kGreenLook, false, kGreenUniform, arenaNum_);
-        Dress(*enemyPlayerVisual, kPinkLook, false, kPinkUniform, arenaNum_);
+        DressForTwoPlayers(*playerVisual, 0, arenaNum_);
+        DressForTwoPlayers(*enemyPlayerVisual, 1, arenaNum_);
     } else {
         playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), *CharacterSprites::instance,
                                 *CustomItems::instance, arenaNum_);

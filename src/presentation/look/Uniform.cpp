@@ -8,6 +8,11 @@
 namespace dunkora {
 namespace {
 
+constexpr int kGreenLook = 14;
+constexpr int kPinkLook = 2;
+constexpr Uniform kGreenUniform{.graphic = 0, .graphicColor = 11, .jersey = 0, .armband = 0, .pants = 1};
+constexpr Uniform kPinkUniform{.graphic = 0, .graphicColor = 11, .jersey = 12, .armband = 12, .pants = 1};
+
 constexpr int kScrimmageLook = 14;
 constexpr int kScrimmageJersey = 5;
 constexpr int kScrimmageShoes = 0;
@@ -45,6 +50,10 @@ void Dress(PlayerVisual& visual, int look, bool female, const Uniform& uniform, 
     visual.SetJerseyColor(sprites.ClothingColor(uniform.jersey));
     visual.SetArmBandColor(sprites.ClothingColor(uniform.armband));
     visual.SetPantsColor(sprites.ClothingColor(uniform.pants));
+}
+
+void DressForTwoPlayers(PlayerVisual& visual, int side, int arenaNum) {
+    Dress(visual, side == 0 ? kGreenLook : kPinkLook, false, side == 0 ? kGreenUniform : kPinkUniform, arenaNum);
 }
 
 void OpponentLook::Dress(PlayerVisual& visual, int arenaNum) const {

@@ -15,6 +15,8 @@ struct Uniform {
 
 /// Gives `visual` one of the opponents' faces, and `uniform`.
 void Dress(PlayerVisual& visual, int look, bool female, const Uniform& uniform, int arenaNum);
+/// In a game between two people, side 0 (on the left) plays in green and side 1 in pink.
+void DressForTwoPlayers(PlayerVisual& visual, int side, int arenaNum);
 
 /// The computer's player, as he or she looks both before the match and in it.
 struct OpponentLook {

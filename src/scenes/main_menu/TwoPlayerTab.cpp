@@ -1,5 +1,7 @@
 #include "career/entries/QuickGameButtons.h"
 #include "match/controls/Bindings.h"
+#include "presentation/look/Uniform.h"
+#include "scenes/figure/Showcase.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main_menu/MainMenu.h"
 #include "scenes/main_menu/MainMenuScene.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr Vec2 kSize{1232, 480};
 constexpr float kCardWidth = 400;
+constexpr float kFigureHeight = 200;
 constexpr float kKeySize = 54;
 
 struct Side {
@@ -48,7 +51,9 @@ void BuildSide(Object& screen, int player) {
     const Side& side = kSides[player];
     const KeySet& keys = kTwoPlayerKeys[player];
     auto card = kit::Panel(screen, "Side").Docked(side.edge, kCardWidth, {0, 28, 0, 0});
-    kit::Glow(card, 300, side.color.WithAlpha(0.6f)).At({0, 84});
+    Object& spot = card.object().AddChild("Spot").At({0, -38});
+    spot.SetLocalScale({side.edge == Edge::Left ? 1 : -1, 1});
+    DressForTwoPlayers(BuildShowcaseFigure(spot, kFigureHeight, side.color).visual, player, 0);
     kit::Banner(card, Term{side.title}, 280, side.color);
     BuildKeyLine(card, "MOVE KEYS", {keys.left, keys.right}, 102);
     BuildKeyLine(card, "JUMP KEYS", keys.jump, kit::kMargin);

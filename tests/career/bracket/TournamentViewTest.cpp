@@ -1,10 +1,10 @@
-#include "support/TourTest.h"
 #include "career/bracket/AbilityReqBox.h"
 #include "career/bracket/TournamentWaitBox.h"
 #include "career/model/TourRequests.h"
 #include "core/model/SessionVars.h"
 #include "online/model/PlayFabManager.h"
 #include "roster/model/Players.h"
+#include "support/TourTest.h"
 
 namespace dunkora {
 namespace {

@@ -1,6 +1,6 @@
-#include "support/TourTest.h"
 #include "core/model/SessionVars.h"
 #include "roster/model/Players.h"
+#include "support/TourTest.h"
 
 namespace dunkora {
 namespace {

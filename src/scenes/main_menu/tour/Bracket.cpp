@@ -56,7 +56,7 @@ TournamentView::Slot BuildSlotTexts(Object& slot) {
 
 void BuildChampionMark(Object& slot, TournamentView& view) {
     Object& mark = BuildHighlight(slot, "WinnerHighlight", Color::Hex(0xe8a412));
-    kit::Icon(mark, "crown", 44).CentredOn(Anchor::Right, {12, 4}).object().SetLocalRotation(-16);
+    kit::Icon(mark, "crown", 38).CentredOn(Anchor::Right, {16, 4}).object().SetLocalRotation(-16);
     view.winnerHighlight = mark;
 }
 
