@@ -34,15 +34,18 @@ constexpr ContestLook kStatLooks[] = {
     {"star", "OVERALL"}, {"speed", "SPEED"}, {"jump", "JUMP"}, {"shooting", "SHOOTING"}, {"defense", "DEFENSE"}};
 
 void BuildHeading(Object& stage, Matchup& matchup) {
-    Object& holder = stage.AddChild("Heading").At({0, 188});
+    Object& holder = stage.AddChild("Heading").At({0, 186});
     auto banner = kit::Banner(holder, "", 660).WithTextSize(32);
-    banner->object().Stretched(Insets::Sides(56, 6));
+    banner->object().Stretched(Insets::Sides(66, 6));
     matchup.tournamentName = banner;
     matchup.headingBoxImage = banner.object().Get<kit::Plate>();
     matchup.lightBlueColor = kit::kBlue;
     matchup.redColor = kit::kRed;
     matchup.tWomenIcon = kit::Icon(banner, "female", 52).CentredOn(Anchor::Left, {30, 0});
-    matchup.tLiveEventIcon = kit::Icon(banner, "live", 52).CentredOn(Anchor::Right, {-30, 0});
+    Object& live = banner.object().AddChild("Live").Sized({50, 50}).Anchored(Anchor::Right, {-6, 0});
+    live.Add<Box>(kWhite, 25);
+    kit::Icon(live, "live", 42);
+    matchup.tLiveEventIcon = live;
 }
 
 /// A stat's icon and name at one end of a bar. Returns the label for its number.
@@ -62,7 +65,7 @@ Matchup::StatBars BuildContest(Object& column, int stat, float height) {
     auto& user = track.Add<Box>(Matchup::kBarColor, 7);
     Object& opponent = kit::Group(track, "OpponentBar").Pivoted(Anchor::Right).At({});
     opponent.Add<Box>(kit::kBlue, 7);
-    opponent.AddChild("Edge").Docked(Edge::Left, 12).Add<Box>(kWhite);
+    opponent.AddChild("Edge").Docked(Edge::Left, 10).Add<Box>(kit::kInk);
     track.AddChild("Sheen")
         .Spanning(Anchor::Left, Anchor::TopRight, Insets::All(2))
         .Add<Box>(kWhite.WithAlpha(0.18f), 5);
@@ -87,8 +90,8 @@ struct TeamCorner {
 };
 
 /// `side` is -1 on the left and 1 on the right.
-TeamCorner BuildTeam(Object& stage, float side, Color color) {
-    Object& corner = stage.AddChild("Team").At({side * kTeamDistance, -136});
+TeamCorner BuildTeam(Object& stage, float side, Color color, bool hasRecord) {
+    Object& corner = stage.AddChild("Team").Anchored(Anchor::Bottom, {side * kTeamDistance, 106});
     kit::SlidesIn(corner, {side * 200, 0});
     Object& spot = corner.AddChild("Spot");
     spot.SetLocalScale({-side, 1});
@@ -97,21 +100,25 @@ TeamCorner BuildTeam(Object& stage, float side, Color color) {
     figure.animator.SetBool("IsDefending", side > 0);
     figure.ball.SetActive(side < 0);
 
-    auto plate = kit::Card(corner, "NamePlate", color).Sized({310, 72}).At({0, -38});
-    auto lines = kit::Row(plate, kit::kGapSmall).WithHeight(60).At({0, 3});
-    auto name = kit::Label(lines, "", kit::kHeading).WithTextSize(30).Sized({286, 44});
-    auto record = kit::Label(corner, "", kit::kNumber).WithTextSize(26).At({side * 110, 18});
+    auto plate = kit::Well(corner, "NamePlate").Sized({310, 80}).At({0, -42});
+    plate->bottomColor = plate->color = kit::kWell;
+    plate->borderWidth = 4;
+    plate->borderColor = color;
+    auto lines = kit::Column(plate, 0).At({0, 1});
+    auto name = kit::Label(lines, "", kit::kHeading).WithTextSize(30).Sized({280, 40});
+    auto record = kit::Label(lines, "", kit::kCaption).WithTextSize(22);
+    if (!hasRecord) record.Hidden();
     return {figure.visual, *name, *record};
 }
 
 void BuildTeams(Object& stage, Matchup& matchup, const Tournament& tournament) {
-    const TeamCorner user = BuildTeam(stage, -1, kit::kOrange);
+    const TeamCorner user = BuildTeam(stage, -1, kit::kOrange, !tournament.IsLiveEvent());
     user.visual.SetVisual(Players::GetActiveStarter(tournament.isFemale), *CharacterSprites::instance,
                           *CustomItems::instance, tournament.arena);
     matchup.player1Name = user.name;
     matchup.player1Record = user.record;
 
-    const TeamCorner opponent = BuildTeam(stage, 1, kit::kBlue);
+    const TeamCorner opponent = BuildTeam(stage, 1, kit::kBlue, !tournament.IsLiveEvent());
     const OpponentLook look{.computerNum = GameComputer::GetComputerNum(tournament), .female = tournament.isFemale};
     look.Dress(opponent.visual, tournament.arena);
     matchup.player2Name = opponent.name;

@@ -2,18 +2,19 @@
 
 #include <fmt/core.h>
 
-#include "core/hints/CoachMsgBox.h"
-#include "core/hints/HintArrow.h"
 #include "platform/animation/Animator.h"
 #include "roster/powerups/SelectPowerupsScreen.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/shared/CoachBox.h"
+#include "scenes/shared/HintArrows.h"
 
 namespace dunkora {
 namespace {
 
 constexpr Vec2 kSlotSize{262, 116};
 constexpr float kTextLeft = 106;
-constexpr int kArrowOrder = 10;
+/// Over the first slot's left end, clear of the hint arrows.
+constexpr float kTagOffset = -528;
 
 struct SlotLook {
     const char* icon;
@@ -24,13 +25,6 @@ struct SlotLook {
 constexpr SlotLook kSlotLooks[] = {{"grip", "POWERUP GRIP", "POWERUP GRIP EFFECT"},
                                    {"chalk", "POWERUP CHALK", "POWERUP CHALK EFFECT"},
                                    {"protein", "POWERUP PROTEIN", "POWERUP PROTEIN EFFECT"}};
-
-Object& BuildHintArrow(Object& target) {
-    auto arrow = kit::Icon(target, "hint_arrow", 76).Named("HintArrow").CentredOn(Anchor::TopLeft, {4, 8}).Hidden();
-    arrow->sortingOrder = kArrowOrder;
-    arrow.Add<HintArrow>();
-    return arrow;
-}
 
 void BuildSlot(Object& row, SelectPowerupsScreen& picker, int n) {
     const SlotLook& look = kSlotLooks[n];
@@ -54,17 +48,7 @@ void BuildSlot(Object& row, SelectPowerupsScreen& picker, int n) {
             .Named(fmt::format("GetMoreButton{}", n))
             .Sized({156, 52})
             .Anchored(Anchor::BottomRight, {-6, -14});
-    picker.hintArrows[n] = BuildHintArrow(tile);
-}
-
-CoachMsgBox& BuildHelp(Object& canvas) {
-    auto overlay = kit::Overlay(canvas, "CoachMsgBox");
-    auto coach = kit::Coach(overlay.content, "", "");
-    auto& help = overlay.Add<CoachMsgBox>();
-    help.headingText = coach.heading;
-    help.bodyText = coach.body;
-    kit::Primary(coach.buttons, Term{"OK"}, Bind(help, &CoachMsgBox::CloseMsg, false)).Named("ContinueButton");
-    return help;
+    picker.hintArrows[n] = BuildHintArrow(tile, Anchor::Top);
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ void BuildPowerupPicker(Object& shelf, Object& canvas, Object& matchup) {
     picker.unselectedColor = kit::kCard;
     picker.selectedColor = kit::kGreen;
     picker.amountEmptyColor = kit::kRed;
-    picker.coachMsgBox = BuildHelp(canvas);
+    picker.coachMsgBox = BuildCoachBox(canvas);
 
     auto row = kit::Row(shelf).WithHeight(kSlotSize.y).At({0, 2});
     kit::IconButton(row, "help", Bind(picker, &SelectPowerupsScreen::ShowHelp)).Named("HelpButton");
@@ -86,9 +70,9 @@ void BuildPowerupPicker(Object& shelf, Object& canvas, Object& matchup) {
                      .Named("StartButton")
                      .Sized({300, kSlotSize.y});
     picker.startButtonImg = start.plate;
-    picker.hintArrows.back() = BuildHintArrow(start);
+    picker.hintArrows.back() = BuildHintArrow(start, Anchor::Top).At({-110, 0});
 
-    kit::Tag(shelf, Term{"POWER-UPS"}, kit::kSlate).CentredOn(Anchor::Top);
+    kit::Tag(shelf, Term{"POWER-UPS"}, kit::kSlate).CentredOn(Anchor::Top, {kTagOffset, 0});
     picker.selectPowerupsMsg = kit::Tag(shelf, Term{"SELECT ALL POWER-UPS"}, kit::kRed).CentredOn(Anchor::Top);
 }
 

@@ -89,7 +89,7 @@ TEST_F(MatchupTest, ANewUserGetsTheCoachAndAWayToTheStore) {
     Stats::SetNumWins(0);
     Enter();
     UntilText("YOUR TEAM STATS", 1);
-    Tap("ContinueButton");
+    Tap("CoachButton");
     EXPECT_THAT(ArrowsShown(), ElementsAre(3));
 
     Tap("GetMoreButton1");

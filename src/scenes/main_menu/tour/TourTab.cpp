@@ -5,9 +5,9 @@
 #include "career/entries/PracticeView.h"
 #include "career/map/Map.h"
 #include "career/map/TourScreen.h"
-#include "core/hints/CoachMsgBox.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/main_menu/tour/TourPanels.h"
+#include "scenes/shared/CoachBox.h"
 #include "scenes/shared/HintArrows.h"
 
 namespace dunkora {
@@ -42,16 +42,6 @@ Object& BuildPulsingArrow(Object& playButton) {
     return arrow;
 }
 
-CoachMsgBox& BuildCoach(Object& dialogs) {
-    auto overlay = kit::Overlay(dialogs, "CoachMsgBox");
-    auto& box = overlay.Add<CoachMsgBox>();
-    auto coach = kit::Coach(overlay.content, "", "");
-    box.headingText = coach.heading;
-    box.bodyText = coach.body;
-    kit::Primary(coach.buttons, Term{"OK"}, Bind(box, &CoachMsgBox::CloseMsg, true)).Named("CoachButton");
-    return box;
-}
-
 }  // namespace
 
 void BuildTourTab(MainMenu& menu) {
@@ -61,7 +51,7 @@ void BuildTourTab(MainMenu& menu) {
     TournamentView& view = BuildTournamentPanel(menu, play.object());
     play.object().MoveToFront();
     PracticeView& practice = BuildPracticePanel(tab);
-    CoachMsgBox& coach = BuildCoach(menu.dialogs);
+    CoachMsgBox& coach = BuildCoachBox(menu.dialogs);
 
     map.playButton = view.playButton = view.tournamentWaitBox->playButton = practice.playButton = play;
     map.tournamentView = play.tournamentView = view;
