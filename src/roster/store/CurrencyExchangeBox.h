@@ -34,6 +34,7 @@ public:
     void CloseCurrencyExchangeBox();
 
 private:
+    void FixedUpdate() override;
     void SetCashPrice(int price, int goldPrice);
 
     CashPurchase purchase_;
