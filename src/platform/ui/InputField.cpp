@@ -32,7 +32,8 @@ public:
         if (Focused() != field_.Get()) return;
         const Text& text = *field_->label;
         const Vec2 extent{text.Extent().x, text.size};
-        const Vec2 corner = rect.At(text.alignment) - extent * text.alignment;
+        Vec2 corner = rect.At(text.alignment) - extent * text.alignment;
+        corner.x -= PlaceholderWidth() * text.alignment.x;
         if (field_->selected_ && extent.x > 0)
             painter.FillRounded(Bounds{corner, corner + extent}.Inset(-kCaretWidth), kCaretWidth, kSelection);
         else if (std::fmod(Time::UnscaledNow(), kBlinkPeriod) < kBlinkPeriod / 2)
@@ -41,6 +42,12 @@ public:
     }
 
 private:
+    /// With room for the caret on both sides, which then stands before the placeholder rather than across it.
+    float PlaceholderWidth() const {
+        const Text* hint = field_->placeholder && field_->value_.empty() ? field_->placeholder->Get<Text>() : nullptr;
+        return hint ? hint->Extent().x + 4 * kCaretWidth : 0;
+    }
+
     Ref<InputField> field_;
 };
 

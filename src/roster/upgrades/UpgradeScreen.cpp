@@ -61,7 +61,7 @@ void UpgradeScreen::OnEnable() {
 void UpgradeScreen::OnApplicationPause(bool paused) {
     // Timers count only the seconds they see, so they are armed again from the clock.
     if (paused || animatingToNextUpgrade_) return;
-    if (upgradeInProgress->IsActive() && !upgrades::SecondsLeft(player_, currentType_)) {
+    if (HasSelectedUpgradeEnded()) {
         TimerComplete();
     } else {
         UpdateUpgradeDisplay(false);
@@ -108,14 +108,14 @@ void UpgradeScreen::UpdateCell(int type, int level) {
         open && type == currentType_ && !animatingToNextUpgrade_ ? selectedTypeColor : unselectedTypeColor;
     cell.gain->SetActive(!secondsLeft);
     cell.timer->object().SetActive(secondsLeft.has_value());
-    if (secondsLeft) cell.timer->SetSecondsToWait(*secondsLeft + kTimerMarginSeconds, type);
+    if (secondsLeft) Arm(*cell.timer, *secondsLeft, type);
 }
 
 void UpgradeScreen::UpdateBuyPanel() {
     buyPanel->SetActive(true);
     const auto secondsLeft = upgrades::SecondsLeft(player_, currentType_);
     ShowInBuyPanel(secondsLeft ? upgradeInProgress : offer);
-    if (secondsLeft) progressTimer->SetSecondsToWait(*secondsLeft + kTimerMarginSeconds, currentType_);
+    if (secondsLeft) Arm(*progressTimer, *secondsLeft, currentType_);
 
     currentLevel_ = upgrades::LowestLevel(player_);
     for (int type = 0; type < Player::kNumUpgradeTypes; ++type) typeIcons[type]->SetActive(type == currentType_);
@@ -139,11 +139,21 @@ void UpgradeScreen::OnModifyUpgradeTypeLocalization(std::string& text) const {
     if (!text.empty()) text = fmt::format("+{} {}", upgrades::Gain(currentLevel_), text);
 }
 
+bool UpgradeScreen::HasSelectedUpgradeEnded() const {
+    return upgradeInProgress->IsActive() && !upgrades::SecondsLeft(player_, currentType_);
+}
+
+void UpgradeScreen::Arm(Timer& timer, int secondsLeft, int type) {
+    // Starting it afresh keeps two timers of one upgrade ticking together.
+    timer.object().SetActive(false);
+    timer.object().SetActive(true);
+    timer.SetSecondsToWait(secondsLeft + kTimerMarginSeconds, type);
+}
+
 void UpgradeScreen::TimerComplete() {
-    // Whichever timer this is, the selected type's upgrade may have ended with it.
-    const bool selectedEnded = upgradeInProgress->IsActive() && !upgrades::SecondsLeft(player_, currentType_);
     GameSounds::instance->Play_chime_shimmer();
-    if (selectedEnded) {
+    // Whichever timer this is, the selected type's upgrade may have ended with it.
+    if (HasSelectedUpgradeEnded()) {
         ShowInBuyPanel(purchasedMessage);
         MoveOnAfterPurchase();
     } else if (!animatingToNextUpgrade_) {

@@ -78,6 +78,8 @@ private:
     void UpdateCell(int type, int level);
     void UpdateBuyPanel();
     void ShowInBuyPanel(const Ref<Object>& part);
+    bool HasSelectedUpgradeEnded() const;
+    static void Arm(Timer& timer, int secondsLeft, int type);
     void TimerComplete();
     void MoveOnAfterPurchase();
     void GoToNextUpgradeOption(float delay);

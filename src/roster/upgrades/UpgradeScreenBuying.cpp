@@ -100,7 +100,7 @@ void UpgradeScreen::StartWaiting() {
     const int length = Players::GetUpgradeLength(currentLevel_);
     Log::Debug("upgradeTime: {}", length);
     ShowInBuyPanel(upgradeInProgress);
-    progressTimer->SetSecondsToWait(length + kTimerMarginSeconds, currentType_);
+    Arm(*progressTimer, length, currentType_);
     NotificationQueue::instance->Add(SessionVars::Now() + length + kTimerMarginSeconds, Notification::UPGRADE_FINISHED,
                                      player_.playerPrefNum);
 

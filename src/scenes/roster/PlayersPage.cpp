@@ -98,10 +98,10 @@ void BuildDetailsPanel(MainMenu& menu, Object& room, PlayersScreen& screen) {
     screen.playerDetails = details;
 
     kit::Sunburst(panel, 330, kit::kBlue.WithAlpha(0.6f)).CentredOn(Anchor::BottomLeft, {156, 310});
-    AddFigure(panel, details, 316).Anchored(Anchor::BottomLeft, {140, 136});
+    AddFigure(panel, details, 300).Anchored(Anchor::BottomLeft, {140, 128});
     details.fullName =
         kit::Label(panel, "", kit::kTitle).WithTextSize(48).Docked(Edge::Top, 60, {kit::kMargin, 14, kit::kMargin, 0});
-    AddStars(panel, details, 44).CentredOn(Anchor::TopLeft, {150, -100});
+    AddStars(panel, details, 44).CentredOn(Anchor::TopLeft, {150, -96});
 
     auto stats = kit::Well(panel, "Ratings").Sized({262, 384}).Anchored(Anchor::BottomRight, {-20, 126});
     AddAbility(stats, details, 54).Anchored(Anchor::Top, {0, -10});
@@ -122,7 +122,7 @@ void BuildPlayersPage(MainMenu& menu) {
     for (int num = 0; num < Players::kPlayersPerList; ++num) screen.playerTabs[num] = BuildPlayerTab(grid, screen, num);
     BuildDetailsPanel(menu, room, screen);
 
-    screen.hintArrows[PlayersScreen::kGoBackHint] = BuildHintArrow(menu.topBar.backButton, Anchor::Bottom);
+    screen.hintArrows[PlayersScreen::kGoBackHint] = BuildHintArrow(menu.topBar.backButton, Anchor::Right);
     for (const auto& arrow : screen.hintArrows) menu.tabChanger.hintArrows.push_back(arrow);
 }
 
