@@ -2,7 +2,7 @@
 
 #include "roster/players/PlayerStatsDisplay.h"
 #include "roster/players/StarRating.h"
-#include "scenes/figure/Figure.h"
+#include "scenes/figure/Showcase.h"
 
 namespace dunkora {
 namespace {
@@ -36,12 +36,8 @@ PlayerStatsDisplay::Row BuildStatRow(Object& column, const StatLook& look, Vec2 
 
 Object& AddFigure(Object& parent, PlayerDetails& details, float height) {
     Object& stand = parent.AddChild("Stand");
-    kit::Glow(stand, height * 1.1f, kit::kBlue.WithAlpha(0.5f)).At({0, height / 2});
-    kit::Glow(stand, 0, kit::kInk).Sized({height * 0.7f, height * 0.16f})->fit = Image::Fit::Stretch;
-
-    const Figure figure = BuildMenuFigure(stand);
-    details.defaultScale = height / Figure::kHeight;
-    figure.root.Scaled(details.defaultScale);
+    const Figure figure = BuildShowcaseFigure(stand, height, kit::kBlue.WithAlpha(0.4f));
+    details.defaultScale = figure.root.LocalScale().x;
     details.playerVisual = figure.visual;
     details.playerVisualAnim = figure.animator;
     details.playerVisualHead = figure.head;
