@@ -22,7 +22,7 @@ PlayerDetails& BuildCard(const MainMenu& menu, Object& room, bool backup) {
 
     Object& items = kit::Group(card, "Player");
     details.guiItems = {items};
-    AddFigure(items, details, 212).Anchored(Anchor::BottomLeft, {82, 102});
+    AddFigure(items, details, 194).Anchored(Anchor::BottomLeft, {78, 100});
     details.fullName = kit::Label(items, "", kit::kHeading).WithTextSize(32).Docked(Edge::Top, 42, {20, 48, 20, 0});
     AddStars(items, details, 32).Anchored(Anchor::TopRight, {-kit::kGap, -kit::kGap});
     AddStatRows(items, details, {164, 36}).Anchored(Anchor::BottomRight, {-kit::kGap, 108});

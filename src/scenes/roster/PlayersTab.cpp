@@ -24,7 +24,7 @@ Object& BuildCategory(Object& row, PlayersCategories& categories, bool backups, 
     details.showingFemales = female;
     Object& items = kit::Group(tile.face, "Player");
     details.guiItems = {items};
-    AddFigure(items, details, 240).Anchored(Anchor::Bottom, {-8, 100});
+    AddFigure(items, details, 226).Anchored(Anchor::Bottom, {-8, 96});
     details.fullName = kit::Label(items, "", kit::kStrong).Docked(Edge::Bottom, 34, {kit::kGap, 0, kit::kGap, 52});
     AddStars(items, details, 36).Anchored(Anchor::Bottom, {0, 14});
 

@@ -35,7 +35,7 @@ void BuildPlayerPanel(Object& room, UpgradeScreen& screen) {
     auto panel = kit::Panel(room, "PlayerDetails").Docked(Edge::Left, kPlayerWidth);
     auto& details = panel.Add<PlayerDetails>();
     details.autoShowCorrectPlayer = false;
-    AddFigure(panel, details, 300).Anchored(Anchor::Bottom, {-12, 150});
+    AddFigure(panel, details, 284).Anchored(Anchor::Bottom, {-12, 146});
     details.fullName = kit::Label(panel, "", kit::kHeading).Docked(Edge::Top, 48, Insets::All(kit::kGap));
     AddStars(panel, details, 40).Anchored(Anchor::Top, {0, -68});
 
