@@ -32,7 +32,8 @@ PlayerDetails& BuildCard(const MainMenu& menu, Object& room, bool backup) {
 
     Object& empty = kit::Group(card, "Empty");
     BuildVacancy(empty).At({0, 28});
-    kit::Secondary(empty, Term{"SIGN A PLAYER"}, menu.GoTo(tabEnum::Players)).Anchored(Anchor::Bottom, {0, kit::kMargin});
+    kit::Secondary(empty, Term{"SIGN A PLAYER"}, menu.GoTo(tabEnum::Players))
+        .Anchored(Anchor::Bottom, {0, kit::kMargin});
     details.playersButton = empty;
     empty.SetActive(false);
 

@@ -1,6 +1,5 @@
-#include "roster/model/Upgrades.h"
-
 #include "roster/model/Players.h"
+#include "roster/model/Upgrades.h"
 #include "support/ModelTest.h"
 
 namespace dunkora {
@@ -11,8 +10,8 @@ using UpgradesTest = ModelTest;
 TEST(UpgradePrices, FollowTheLowestLevelAndTheMultiplier) {
     const struct {
         int level, multiplier, instantGold, speedGold, cash;
-    } cases[] = {{0, 1, 2, 1, 650},     {1, 1, 2, 1, 650},     {2, 1, 4, 3, 1950}, {3, 1, 6, 5, 2600},
-                 {4, 1, 8, 7, 3250},    {2, 3, 12, 11, 5850},  {0, 0, 2, 1, 650},  {0, -4, 2, 1, 650}};
+    } cases[] = {{0, 1, 2, 1, 650},  {1, 1, 2, 1, 650},    {2, 1, 4, 3, 1950}, {3, 1, 6, 5, 2600},
+                 {4, 1, 8, 7, 3250}, {2, 3, 12, 11, 5850}, {0, 0, 2, 1, 650},  {0, -4, 2, 1, 650}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " x" << c.multiplier);
         EXPECT_EQ(upgrades::Prices(Player::SPEED_UPGRADE, c.level, c.multiplier),

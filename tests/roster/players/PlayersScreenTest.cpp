@@ -1,5 +1,3 @@
-#include "roster/players/PlayersScreen.h"
-
 #include "core/model/SessionVars.h"
 #include "presentation/look/HeadVisual.h"
 #include "presentation/model/CharacterSprites.h"
@@ -7,6 +5,7 @@
 #include "roster/players/PlayerTab.h"
 #include "roster/players/PlayerVisualCustomizer.h"
 #include "roster/players/PlayersCategories.h"
+#include "roster/players/PlayersScreen.h"
 #include "support/RosterTest.h"
 
 namespace dunkora {

@@ -1,7 +1,6 @@
-#include "roster/team/TeamDetails.h"
-
 #include "online/model/SocialPlatform.h"
 #include "platform/ui/InputField.h"
+#include "roster/team/TeamDetails.h"
 #include "support/GameTest.h"
 
 namespace dunkora {

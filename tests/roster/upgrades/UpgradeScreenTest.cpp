@@ -1,6 +1,5 @@
-#include "roster/upgrades/UpgradeScreen.h"
-
 #include "roster/model/Players.h"
+#include "roster/upgrades/UpgradeScreen.h"
 #include "support/RosterTest.h"
 
 namespace dunkora {
