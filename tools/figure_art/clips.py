@@ -218,7 +218,7 @@ SHOTS = {
                  (0.45, DUNK_COCKED.but(lean=-7, ball=(44, 318), far_hand=(56, 290, 170), spin=100), SMOOTH)),
     "Slam": clip((0, DUNK_COCKED.but(far_hand=(50, 284, 150))),
                  (0.08, HANGING.but(hips=(-12, 104), lean=16, nod=8, near_foot=(-64, 52, -70), far_foot=(-20, 34, -50),
-                                    far_hand=(56, 290, 120)), OUT),
+                                    far_hand=(58, 274, 120)), OUT),
                  (0.34, HANGING.but(hips=(16, 84), lean=-14, near_foot=(36, 22, -5), far_foot=(66, 44, 15)), SMOOTH),
                  (0.6, HANGING.but(hips=(-8, 82), lean=6, near_foot=(-34, 12, -50), far_foot=(-4, 12, -40)), SMOOTH),
                  (0.78, HANGING, SMOOTH)),

@@ -37,6 +37,10 @@ Display::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Display::Display(EngineOptions options) : options_(std::move(options)) {
+    if (!options_.headless) video_.emplace(false);
+}
+
 void Display::Open() {
     if (renderer_) return;
     if (!video_) video_.emplace(options_.headless);

@@ -12,7 +12,8 @@ namespace dunkora {
 /// The window and its renderer. It opens when something is first drawn; a headless one's window is never seen.
 class Display {
 public:
-    explicit Display(EngineOptions options) : options_(std::move(options)) {}
+    /// A real display is looked for at once, so that its absence is the first thing the user hears of.
+    explicit Display(EngineOptions options);
 
     /// Throws std::runtime_error, with a line fit for the user, if it cannot.
     void Open();
