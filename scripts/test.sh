@@ -15,5 +15,4 @@ run_tests release
 
 # Again under the address and undefined-behaviour sanitizers: the engine's tests, and the monkey over the whole game.
 build debug dunkora-platform-tests dunkora-playtest
-"$root/build/debug/dunkora-platform-tests" --gtest_brief=1
-run_tests debug --tests-regex '^play\.monkey'
+run_tests debug --tests-regex '^(sanitized\.platform|play\.monkey)'
