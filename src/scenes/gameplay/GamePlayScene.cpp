@@ -10,7 +10,9 @@
 #include "match/flow/GameRoster.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Device.h"
+#include "platform/services/GifRecorder.h"
 #include "presentation/camera/FixedWidthCamera.h"
+#include "presentation/replay/BasketballReplayRecorder.h"
 #include "scenes/gameplay/CourtBuilder.h"
 #include "scenes/gameplay/MatchPanels.h"
 #include "scenes/shared/Sounds.h"
@@ -37,6 +39,24 @@ Camera& BuildCamera(std::string name, const Bounds& viewport) {
     return camera;
 }
 
+void FitWidth(Camera& camera) {
+    auto& fit = camera.object().Add<FixedWidthCamera>();
+    fit.screenWidth = kViewWidth;
+    fit.screenWidthForiPhoneX = kSuperWideViewWidth;
+}
+
+/// It sees what the main camera sees, less the interface, and waits for the plays that may win the game.
+void BuildRecordCamera(GameController& game) {
+    Camera& camera = BuildCamera("RecordCamera", {{0, 0}, {1, 1}});
+    camera.drawsToScreen = false;
+    FitWidth(camera);
+    Object& object = camera.object();
+    game.gifRecorder = object.Add<GifRecorder>();
+    object.Add<BasketballReplayRecorder>();
+    object.SetActive(false);
+    game.replayObjects.push_back(object);
+}
+
 void BuildCameras(GameController& game, Seating seating, Object& scoreboardHook) {
     auto& view = game.object().Add<MatchView>();
     view.seating = seating;
@@ -48,10 +68,11 @@ void BuildCameras(GameController& game, Seating seating, Object& scoreboardHook)
     game.cameraPlayer1 = view.halfCameras[0]->object();
     game.cameraPlayer2 = view.halfCameras[1]->object();
 
-    auto& fit = game.cameraSinglePlayer->Add<FixedWidthCamera>();
-    fit.screenWidth = kViewWidth;
-    fit.screenWidthForiPhoneX = kSuperWideViewWidth;
-    fit.gameControls = [controls = game.gameControls](float scale) { controls->SetScales(scale); };
+    FitWidth(*view.fullCamera);
+    game.cameraSinglePlayer->Get<FixedWidthCamera>()->gameControls = [controls = game.gameControls](float scale) {
+        controls->SetScales(scale);
+    };
+    BuildRecordCamera(game);
 }
 
 }  // namespace
