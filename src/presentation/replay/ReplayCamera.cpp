@@ -10,6 +10,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "platform/services/GifRecorder.h"

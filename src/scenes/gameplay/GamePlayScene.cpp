@@ -45,6 +45,23 @@ void FitWidth(Camera& camera) {
     fit.screenWidthForiPhoneX = kSuperWideViewWidth;
 }
 
+/// Only the record camera sees it.
+const Layer kReplayCaption{"ReplayCaption"};
+
+/// Along the foot of the replay: who won, and in which round.
+void BuildReplayCaption(GameController& game) {
+    constexpr Vec2 kPosition{0, kViewCentre.y - MatchView::kHalfHeight + 1.1f};
+    constexpr Vec2 kBandSize{620, 104};
+    Object& caption = gameplay::WorldPanel("ReplayCaption", kPosition, SortingLayer::Overlay);
+    caption.layer = kReplayCaption;
+    auto band = kit::Card(caption, "Band", kit::kNavy.WithAlpha(0.92f)).Sized(kBandSize);
+    auto lines = kit::Column(band, 0).Stretched(Insets::Sides(kit::kGap, 6));
+    game.replayTopText = kit::Label(lines, "", kit::kHeading).WithTextSize(40).Coloured(kit::kGold).WithWidth(580);
+    game.tournamentName = kit::Label(lines, "", kit::kStrong).WithTextSize(24);
+    caption.SetActive(false);
+    game.replayObjects.push_back(caption);
+}
+
 /// It sees what the main camera sees, less the interface, and waits for the plays that may win the game.
 void BuildRecordCamera(GameController& game) {
     Camera& camera = BuildCamera("RecordCamera", {{0, 0}, {1, 1}});
@@ -73,6 +90,9 @@ void BuildCameras(GameController& game, Seating seating, Object& scoreboardHook)
         controls->SetScales(scale);
     };
     BuildRecordCamera(game);
+    BuildReplayCaption(game);
+    for (Camera* seen : {view.fullCamera.Get(), view.halfCameras[0].Get(), view.halfCameras[1].Get()})
+        seen->hiddenLayers.Set(kReplayCaption, true);
 }
 
 }  // namespace
