@@ -39,10 +39,8 @@ void BasketballReplayRecorder::Start() {
 
 bool BasketballReplayRecorder::SaveGif() {
     GifRecorder& recorder = *m_Recorder;
-    int framesFromEnd = recorder.framesSinceGoodLookingEvent;
-    if (framesFromEnd > recorder.FrameCount()) framesFromEnd = kFallbackFramesFromEnd;
     try {
-        SetToThisNumFramesFromEnd(framesFromEnd);
+        SetToThisNumFramesFromEnd(FramesFromEnd(recorder.framesSinceGoodLookingEvent, recorder.FrameCount()));
     } catch (const std::exception& error) {
         Log::Debug("Error trying to set to specific frame, continue trying to save gif anyway error: {}", error.what());
     }

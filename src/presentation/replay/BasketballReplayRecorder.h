@@ -54,6 +54,10 @@ public:
     bool SaveGif();
     /// Rotates the recorder's queue so that it begins `framesFromEnd` frames before its end.
     void SetToThisNumFramesFromEnd(int framesFromEnd);
+    /// How far before the end the GIF opens, for the recorder's counter and the frames it holds.
+    static int FramesFromEnd(int framesSinceEvent, int stored) {
+        return framesSinceEvent > stored ? kFallbackFramesFromEnd : framesSinceEvent;
+    }
 
 private:
     /// Used when the mark lies further back than the frames reach.

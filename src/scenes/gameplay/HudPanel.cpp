@@ -69,13 +69,11 @@ void BuildDebugText(Object& hud, GameController& game) {
         kit::Label(game.debugText->object(), "", kit::kStrong).WithTextSize(17).Anchored(Anchor::BottomLeft);
 }
 
-/// Switched on by developers' preferences: an unmarked spot on the user's side of the scoreboard that wins the match,
-/// and a pair of buttons that step through the tournaments.
+/// Switched on by developers' preferences: an unmarked spot between the controls that wins the match, and a pair of
+/// buttons that step through the tournaments.
 void BuildDevTools(Object& hud, GameController& game) {
-    constexpr Vec2 kWinSpot{150, 70};
-    constexpr float kWinSpotOffset = -150;
-    Object& spot =
-        hud.AddChild("AutomaticWinButton").Sized(kWinSpot).Anchored(Anchor::Top, {kWinSpotOffset, -kit::kGap});
+    constexpr Vec2 kWinSpot{200, 90};
+    Object& spot = hud.AddChild("AutomaticWinButton").Sized(kWinSpot).Anchored(Anchor::Bottom, {0, kit::kGap});
     spot.tag = "DevTool";
     auto& win = spot.Add<AutomaticWinButton>();
     win.gameController = game;
