@@ -36,8 +36,9 @@ Object& Section(Object& list, const char* heading) {
     return kit::Grid(column, kToolsPerRow, kit::kGap);
 }
 
-kit::ButtonWidget Tool(Object& grid, const std::string& name, const std::string& words, kit::Action action = {}) {
-    auto button = kit::Secondary(grid, words, std::move(action)).Named(name).Sized(kToolSize);
+kit::ButtonWidget Tool(Object& grid, const std::string& name, const std::string& words, kit::Action action = {},
+                       Color color = kit::kBlue) {
+    auto button = kit::TextButton(grid, words, color, std::move(action)).Named(name).Sized(kToolSize);
     button.label.size = kToolText;
     button.object().tag = "DevTool";
     return button;
@@ -59,12 +60,13 @@ kit::Action Confirmed(Object& canvas, const std::string& name, const std::string
 void BuildStateTools(Object& canvas, Object& list) {
     Object& grid = Section(list, "STATE");
     auto& reset = grid.Add<ResetButton>();
-    auto all = Tool(grid, "ResetAllButton", "RESET ALL");
+    auto all = Tool(grid, "ResetAllButton", "RESET ALL", {}, kit::kRed);
     reset.buttonText = all.label;
     all->onClick =
         Confirmed(canvas, "ResetAllDialog", "RESET EVERYTHING?", Bind(reset, &ResetButton::DeleteAllPrefs, true));
     Tool(grid, "WipeAllButton", "RESET, NO SUPPLIES",
-         Confirmed(canvas, "WipeAllDialog", "DELETE EVERYTHING?", Bind(reset, &ResetButton::DeleteAllPrefs, false)));
+         Confirmed(canvas, "WipeAllDialog", "DELETE EVERYTHING?", Bind(reset, &ResetButton::DeleteAllPrefs, false)),
+         kit::kRed);
     Tool(grid, "DeleteSuppliesButton", "DELETE SUPPLIES", Bind(reset, &ResetButton::DeleteSupplies));
     Tool(grid, "DeleteCustomItemsButton", "DELETE CUSTOM ITEMS", Bind(reset, &ResetButton::DeleteCustomItems));
     Tool(grid, "ResetLbVersionButton", "LB VERSION = 0", Bind(reset, &ResetButton::ResetLbVersion));
@@ -144,7 +146,8 @@ void BuildAccountTools(Object& canvas, Object& list) {
     login.inputField = *field;
     login.completedDialog = done;
     Tool(grid, "UseLoginIdButton", "USE THIS LOGIN ID",
-         Confirmed(canvas, "LoginIdDialog", "SWITCH ACCOUNTS?", Bind(login, &SetPlayfabLoginId::SetToInputText)));
+         Confirmed(canvas, "LoginIdDialog", "SWITCH ACCOUNTS?", Bind(login, &SetPlayfabLoginId::SetToInputText)),
+         kit::kRed);
     auto& debug = FindOrBuildDebugCanvas();
     Tool(grid, "DebugTextButton", "DEBUG TEXT", Bind(debug, &DebugCanvas::SetText, std::string("DEBUG CANVAS")));
 

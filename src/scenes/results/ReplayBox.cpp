@@ -1,3 +1,4 @@
+#include "platform/ui/Box.h"
 #include "presentation/replay/ReplayCamera.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/results/ResultsPanels.h"
@@ -10,12 +11,15 @@ constexpr float kLineHeight = 64;
 constexpr Vec2 kMessageSize{560, 56};
 constexpr float kButtonsLift = 20;
 constexpr float kBorderPixels = 6;
+constexpr float kVeil = 0.5f;
 
 }  // namespace
 
 Object& BuildReplayBox(Object& canvas, GameResults& results) {
     Object& box = kit::Group(canvas, "ReplayBox");
     box.SetActive(false);
+    // The replay stands out, and the line under it reads on any arena.
+    kit::Group(box, "Veil").Add<Box>(kit::kInk.WithAlpha(kVeil)).blocksPointer = false;
     auto& view = box.AddChild("ReplayCamera").Stretched().Add<ReplayCamera>();
     view.replayBorderColor = kWhite;
     view.replayBorderSize = kBorderPixels;
