@@ -14,11 +14,9 @@ namespace {
 constexpr char kAutoWinEnabled[] = "AUTO_WIN_ENABLED";
 constexpr double kSecondsShown = 4;
 constexpr int kTapsToWin = 5;
-
-/// From `min` up to `max`, excluded.
-int Between(int min, int max) {
-    return Random::Int(min, max);
-}
+/// Added to the game clock, so that the match seems to have been played.
+constexpr float kBaseSeconds = 25;
+constexpr float kSecondsPerRoll = 3;
 
 }  // namespace
 
@@ -44,19 +42,20 @@ void AutomaticWinButton::OnClick() {
         PlayerPrefsHelper::SetInt(prefs::kStartedScrim, 1, kLocalOnly);
         PlayerPrefsHelper::SetInt(prefs::kCompletedScrim, 1, kLocalOnly);
     }
-    game.AddGameSeconds(25 + 3 * Random::Float(1, 4));
+    game.AddGameSeconds(kBaseSeconds + kSecondsPerRoll * Random::Float(1, 4));
 
+    // Each from the first number up to the second, excluded: the user always wins.
     MatchStats& stats = Stats::Match();
-    stats.numMakes = Between(4, 7);
-    stats.numShots = Between(8, 12);
-    stats.num3PtMakes = Between(0, 1);
-    stats.num3PtShots = Between(1, 4);
-    stats.numRebounds = Between(0, 6);
-    stats.numSteals = Between(0, 3);
-    stats.numBlocks = Between(0, 5);
-    stats.numPoints = Between(11, 14);
+    stats.numMakes = Random::Int(4, 7);
+    stats.numShots = Random::Int(8, 12);
+    stats.num3PtMakes = Random::Int(0, 1);
+    stats.num3PtShots = Random::Int(1, 4);
+    stats.numRebounds = Random::Int(0, 6);
+    stats.numSteals = Random::Int(0, 3);
+    stats.numBlocks = Random::Int(0, 5);
+    stats.numPoints = Random::Int(11, 14);
     stats.p1Score = stats.numPoints;
-    stats.p2Score = Between(0, 11);
+    stats.p2Score = Random::Int(0, 11);
 
     GameScore& score = *game.score;
     score.player1Score = stats.p1Score;
