@@ -38,4 +38,4 @@ measure() {
 printf 'set NUM_SESSIONS 9\nset TEAM_NAME "Benchwarmers"\n' | "$programs/dunkora-playtest" --data-dir "$data" -
 measure "bare SDL" "$programs/dunkora-bare"
 measure "dunkora, to the menu" "$programs/dunkora" --verbose --data-dir "$data"
-for figures in ${*:-logic drawing scenes memory}; do "$programs/dunkora-benchmark" "$figures"; done
+for figures in ${*:-logic drawing replay scenes memory}; do "$programs/dunkora-benchmark" "$figures"; done

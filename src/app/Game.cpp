@@ -7,6 +7,7 @@
 #include "platform/services/BuiltInAds.h"
 #include "platform/services/ConnectionProbe.h"
 #include "platform/services/DesktopDevice.h"
+#include "platform/services/GifEncoder.h"
 #include "platform/services/Identity.h"
 #include "platform/services/LocalSocial.h"
 #include "platform/services/SimulatedDevice.h"
@@ -66,6 +67,7 @@ Game::Game(const LaunchOptions& options) : app_(options.app), engine_(options.en
     CreatePrivateFolder(data);
     Provide<Preferences>(saves);
     Provide<Settings>(data);
+    Provide<GifEncoder>(data);
     ProvideMachine(options);
     ProvideOnlineServices(options, data);
     RegisterScenes();

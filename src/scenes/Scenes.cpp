@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "platform/scene/Scene.h"
+#include "scenes/dev/DevScene.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/matchup/MatchupScene.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
     Scene::Register("MainUI", BuildMainMenuScene);
     Scene::Register("Matchup", BuildMatchupScene);
     Scene::Register("GameResults", BuildResultsScene);
+    Scene::Register("Dev", BuildDevScene);
 }
 
 }  // namespace dunkora

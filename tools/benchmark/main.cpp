@@ -13,6 +13,7 @@
 #include "driver/Driver.h"
 #include "match/flow/GameController.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/GifRecorder.h"
 #include "platform/storage/Preferences.h"
 
 namespace dunkora {
@@ -75,6 +76,29 @@ void MeasureDrawing() {
         times.size(), Percentile(times, 50), Percentile(times, 99), Percentile(times, 100), Megabytes("VmHWM"));
 }
 
+/// The drawn frames of the last plays, which record the replay: those in which the record camera took a picture, and
+/// the others.
+void MeasureReplay() {
+    std::vector<double> capturing, others;
+    for (const int tournament : kSampledTournaments) {
+        Driver driver;
+        const Ref<GameController> match = LaunchMatch(driver, tournament, 3);
+        driver.runFrame = [&](Engine& engine, double seconds) {
+            const Ref<GifRecorder> recorder = match ? match->gifRecorder : Ref<GifRecorder>();
+            const bool recording = match && match->playingGame && recorder && recorder->IsLive() &&
+                                   recorder->GetState() == GifRecorder::State::Recording;
+            const int before = recording ? recorder->framesSinceGoodLookingEvent : 0;
+            const double time = Milliseconds([&] { FrameAndDraw(engine, seconds); });
+            if (!recording || !recorder) return;
+            (recorder->framesSinceGoodLookingEvent != before ? capturing : others).push_back(time);
+        };
+        Autoplay(driver);
+    }
+    for (const auto& [name, times] : {std::pair{"with a capture", &capturing}, {"without", &others}})
+        fmt::print("recorded plays, frames {}: {}, median {:.1f} ms, 99th percentile {:.1f} ms, longest {:.1f} ms\n",
+                   name, times->size(), Percentile(*times, 50), Percentile(*times, 99), Percentile(*times, 100));
+}
+
 void MeasureScenes() {
     Driver driver;
     driver.Launch();
@@ -124,6 +148,7 @@ int main(int argc, char** argv) {
     using namespace dunkora;
     const std::map<std::string, void (*)()> measures{{"logic", MeasureLogic},
                                                      {"drawing", MeasureDrawing},
+                                                     {"replay", MeasureReplay},
                                                      {"scenes", MeasureScenes},
                                                      {"memory", MeasureMemoryOverMatches}};
     std::string chosen;

@@ -1,8 +1,12 @@
 #include "driver/Driver.h"
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
+#include <fnmatch.h>
 
 #include "platform/Log.h"
 #include "platform/render/Screen.h"
@@ -133,6 +137,24 @@ void Driver::UntilScene(std::string_view name, double seconds) {
 void Driver::UntilText(std::string_view text, double seconds) {
     if (!RunUntil([&] { return IsTextVisible(text); }, seconds))
         throw PlayFailure(fmt::format("the text \"{}\" did not appear within {} s", text, seconds));
+}
+
+void Driver::UntilFile(std::string_view pattern, double seconds) {
+    constexpr auto kPause = std::chrono::milliseconds(5);
+    const std::string wanted(pattern);
+    const auto matches = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataDir))
+            if (fnmatch(wanted.c_str(), entry.path().filename().c_str(), 0) == 0) return true;
+        return false;
+    };
+    RunningEngine();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!matches()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw PlayFailure(fmt::format("no file {} appeared within {} s", pattern, seconds));
+        Frame();
+        std::this_thread::sleep_for(kPause);
+    }
 }
 
 void Driver::Background(double seconds) {

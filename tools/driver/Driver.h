@@ -49,6 +49,9 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = kPatience);
     void UntilScene(std::string_view name, double seconds = kPatience);
     void UntilText(std::string_view text, double seconds = kPatience);
+    /// Runs frames, with a pause between them for the threads that work in real time, until a file in the data folder
+    /// matches `pattern` (where `*` stands for any text). `seconds` are real ones here.
+    void UntilFile(std::string_view pattern, double seconds = kPatience);
     /// Pauses the app while the clock moves on.
     void Background(double seconds);
 

@@ -49,8 +49,8 @@ void Set(Driver& driver, Line& line) {
 }
 
 void Until(Driver& driver, Line& line) {
-    static const Choices<void (Driver::*)(std::string_view, double)> kinds{{"scene", &Driver::UntilScene},
-                                                                           {"text", &Driver::UntilText}};
+    static const Choices<void (Driver::*)(std::string_view, double)> kinds{
+        {"scene", &Driver::UntilScene}, {"text", &Driver::UntilText}, {"file", &Driver::UntilFile}};
     const auto until = Choose(kinds, line);
     const std::string what = line.Word();
     (driver.*until)(what, line.NumberOr(Driver::kPatience));

@@ -14,6 +14,7 @@
 #include "core/model/SessionVars.h"
 #include "online/model/PlayFabLeaderboard.h"
 #include "online/model/PlayFabManager.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
 namespace dunkora {
@@ -79,7 +80,10 @@ void GameResults::Start() {
     afterClaim_ = AfterClaim::For(outcome_, tournament.num);
 
     if (auto* music = Music::Find()) music->StartMusic();
-    StartRoutine(ShowResultsBox());
+    if (outcome_.Won() && replayBox && Scene::Find("RecordCamera"))
+        replayBox->SetActive(true);
+    else
+        StartRoutine(ShowResultsBox());
     LogGameMilestone();
     MirrorCareer(catalogue.numTrophies);
     AdMediation::HideTopBanner();

@@ -23,6 +23,8 @@ public:
     /// The way on from an interstitial that never reports its end.
     Ref<Object> continueButton;
     Ref<Object> levelUpScreen;
+    /// Shown after a won match whose last play was recorded.
+    Ref<Object> replayBox;
 
     explicit GameResults(const MatchOutcome& outcome);
 

@@ -43,6 +43,7 @@ void GameResults::ContinueFromReplayOnClick() {
 
 Routine GameResults::ShowResultsBox() {
     step_ = Step::Results;
+    if (replayBox) replayBox->SetActive(false);
     DestroyReplayCameras();
     if (outcome_.IsChampionship()) {
         champAward->object().SetActive(true);

@@ -24,6 +24,7 @@
 #include "online/model/PlayFabManager.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
+#include "platform/services/GifRecorder.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
 #include "presentation/arena/ArenaSkinController.h"
@@ -261,6 +262,10 @@ void GameController::TurnOnRecordingObjects() {
         return;
     }
     SetAllActive(replayObjects, true);
+    if (gifRecorder) {
+        gifRecorder->FlushMemory();
+        gifRecorder->Record();
+    }
     if (replayTopText && tournamentName) WriteReplayHeading();
     justStartedRecording_ = true;
 }
@@ -278,6 +283,10 @@ void GameController::WriteReplayHeading() {
             replayTopText->size = kSmallReplayHeadingSize;
         tournamentName->SetTerm(Term{tournament_->GetCurrentRoundName()});
     }
+}
+
+void GameController::MarkReplayEvent(int framesSinceEvent) {
+    if (gifRecorder) gifRecorder->framesSinceGoodLookingEvent = framesSinceEvent;
 }
 
 void GameController::CheckPerformance() {

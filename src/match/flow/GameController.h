@@ -18,6 +18,7 @@ class GameHintMsg;
 class GameNoise;
 class GameRoster;
 class GameScore;
+class GifRecorder;
 class IkBall;
 class PauseButton;
 class PlayerController;
@@ -84,8 +85,9 @@ public:
     std::vector<Ref<Object>> singlePlayerOnlyObjects, twoPlayerOnlyObjects;
     Ref<Text> debugText;
 
-    // The instant replay's overlay; all optional.
+    // The instant replay: the record camera and its caption, all optional.
     std::vector<Ref<Object>> replayObjects;
+    Ref<GifRecorder> gifRecorder;
     Ref<Text> replayTopText, tournamentName;
 
     // The state of the match. The mode flags hold from `Awake` on.
@@ -154,6 +156,8 @@ public:
     PlayerController& Controller(int player) const { return player == 0 ? *playerController : *enemyPlayerController; }
 
     void AddGameSeconds(float seconds) { gameSeconds_ += seconds; }
+    /// Marks the moment on which a saved replay opens: 1 for a dunk, 0 for a layup or a block, -1 for another shot.
+    void MarkReplayEvent(int framesSinceEvent);
     /// The tenth press reveals the developers' figures.
     void DebugButtonPressed();
 

@@ -20,6 +20,7 @@
 #include "online/model/PlayFabManager.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
+#include "platform/services/GifRecorder.h"
 #include "presentation/effects/Shadow.h"
 
 namespace dunkora {
@@ -51,6 +52,7 @@ void GameController::ShotBall(Ball& shot, bool p1ShotBall, bool is3PT, bool isLa
     timeoutButton->SetHasBall(false);
     if (!p1ShotBall) return;
 
+    MarkReplayEvent(dunkTriggered ? 1 : isLayup ? 0 : -1);
     ++Stats::Match().numShots;
     if (is3PT) ++Stats::Match().num3PtShots;
     ShowShotHints();
@@ -204,6 +206,7 @@ void GameController::Celebrate() {
 }
 
 Routine GameController::ShowGameOver(bool forfeit) {
+    if (gifRecorder) gifRecorder->Pause();
     GameSounds::instance->Play_bball_buzzer();
     GameVibrations::instance->PlayEndGame();
     AnalyticsManager::LogEvent("endGameplay");

@@ -83,6 +83,7 @@ void ShotBlocker::Block(Ball& ball) const {
     }
     ball.rb->SetVelocity(velocity);
     ball.wasBlocked = true;
+    pc_->gameController->MarkReplayEvent(0);
     Celebrate(fromBehind || factor.x > 0);
 }
 

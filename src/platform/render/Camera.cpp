@@ -16,7 +16,13 @@ Affine Camera::Projection(const Bounds& area) const {
 }
 
 Pixels Camera::Capture(int width, int height) const {
-    return Use<Display>().Capture({View::Of(*this, {{}, {width, height}})}, width, height);
+    Pixels pixels;
+    CaptureInto(pixels, width, height);
+    return pixels;
+}
+
+void Camera::CaptureInto(Pixels& into, int width, int height) const {
+    Use<Display>().Capture({View::Of(*this, {{}, {width, height}})}, into, width, height);
 }
 
 }  // namespace dunkora

@@ -33,6 +33,8 @@ public:
 
     /// Renders its view to a texture of that size and reads it back.
     Pixels Capture(int width, int height) const;
+    /// The same into a picture whose memory it reuses.
+    void CaptureInto(Pixels& into, int width, int height) const;
 };
 
 }  // namespace dunkora

@@ -79,11 +79,18 @@ void Display::Present(const std::vector<View>& views) {
 }
 
 Pixels Display::Capture(const std::vector<View>& views, int width, int height) {
-    Render(views, capture_, {width, height});
-    Pixels pixels{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
-    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), width * 4);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    Pixels pixels;
+    Capture(views, pixels, width, height);
     return pixels;
+}
+
+void Display::Capture(const std::vector<View>& views, Pixels& into, int width, int height) {
+    Render(views, capture_, {width, height});
+    into.width = width;
+    into.height = height;
+    into.rgba.resize(std::size_t{4} * width * height);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, into.rgba.data(), width * 4);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
 void Display::Render(const std::vector<View>& views, std::optional<RenderTarget>& target, glm::ivec2 size) {

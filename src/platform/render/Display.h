@@ -21,6 +21,8 @@ public:
     void Present(const std::vector<View>& views);
     /// Renders to a texture and reads it back.
     Pixels Capture(const std::vector<View>& views, int width, int height);
+    /// The same into a picture whose memory it reuses.
+    void Capture(const std::vector<View>& views, Pixels& into, int width, int height);
 
     SDL_Window* Window() const { return window_.get(); }
     glm::ivec2 PixelSize() const;

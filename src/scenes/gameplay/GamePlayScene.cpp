@@ -10,7 +10,9 @@
 #include "match/flow/GameRoster.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Device.h"
+#include "platform/services/GifRecorder.h"
 #include "presentation/camera/FixedWidthCamera.h"
+#include "presentation/replay/BasketballReplayRecorder.h"
 #include "scenes/gameplay/CourtBuilder.h"
 #include "scenes/gameplay/MatchPanels.h"
 #include "scenes/shared/Sounds.h"
@@ -37,6 +39,41 @@ Camera& BuildCamera(std::string name, const Bounds& viewport) {
     return camera;
 }
 
+void FitWidth(Camera& camera) {
+    auto& fit = camera.object().Add<FixedWidthCamera>();
+    fit.screenWidth = kViewWidth;
+    fit.screenWidthForiPhoneX = kSuperWideViewWidth;
+}
+
+/// Only the record camera sees it.
+const Layer kReplayCaption{"ReplayCaption"};
+
+/// Along the foot of the replay: who won, and in which round.
+void BuildReplayCaption(GameController& game) {
+    constexpr Vec2 kPosition{0, kViewCentre.y - MatchView::kHalfHeight + 1.1f};
+    constexpr Vec2 kBandSize{620, 104};
+    Object& caption = gameplay::WorldPanel("ReplayCaption", kPosition, SortingLayer::Overlay);
+    caption.layer = kReplayCaption;
+    auto band = kit::Card(caption, "Band", kit::kNavy.WithAlpha(0.92f)).Sized(kBandSize);
+    auto lines = kit::Column(band, 0).Stretched(Insets::Sides(kit::kGap, 6));
+    game.replayTopText = kit::Label(lines, "", kit::kHeading).WithTextSize(40).Coloured(kit::kGold).WithWidth(580);
+    game.tournamentName = kit::Label(lines, "", kit::kStrong).WithTextSize(24);
+    caption.SetActive(false);
+    game.replayObjects.push_back(caption);
+}
+
+/// It sees what the main camera sees, less the interface, and waits for the plays that may win the game.
+void BuildRecordCamera(GameController& game) {
+    Camera& camera = BuildCamera("RecordCamera", {{0, 0}, {1, 1}});
+    camera.drawsToScreen = false;
+    FitWidth(camera);
+    Object& object = camera.object();
+    game.gifRecorder = object.Add<GifRecorder>();
+    object.Add<BasketballReplayRecorder>();
+    object.SetActive(false);
+    game.replayObjects.push_back(object);
+}
+
 void BuildCameras(GameController& game, Seating seating, Object& scoreboardHook) {
     auto& view = game.object().Add<MatchView>();
     view.seating = seating;
@@ -48,10 +85,14 @@ void BuildCameras(GameController& game, Seating seating, Object& scoreboardHook)
     game.cameraPlayer1 = view.halfCameras[0]->object();
     game.cameraPlayer2 = view.halfCameras[1]->object();
 
-    auto& fit = game.cameraSinglePlayer->Add<FixedWidthCamera>();
-    fit.screenWidth = kViewWidth;
-    fit.screenWidthForiPhoneX = kSuperWideViewWidth;
-    fit.gameControls = [controls = game.gameControls](float scale) { controls->SetScales(scale); };
+    FitWidth(*view.fullCamera);
+    game.cameraSinglePlayer->Get<FixedWidthCamera>()->gameControls = [controls = game.gameControls](float scale) {
+        controls->SetScales(scale);
+    };
+    BuildRecordCamera(game);
+    BuildReplayCaption(game);
+    for (Camera* seen : {view.fullCamera.Get(), view.halfCameras[0].Get(), view.halfCameras[1].Get()})
+        seen->hiddenLayers.Set(kReplayCaption, true);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "core/dev/ArenaTools.h"
 #include "match/breaks/PauseButton.h"
 #include "match/breaks/TimeoutButton.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRoster.h"
+#include "match/hud/AutomaticWinButton.h"
 #include "match/opponent/ComputerAI.h"
 #include "match/player/PlayerController.h"
 #include "scenes/gameplay/MatchPanels.h"
@@ -67,6 +69,27 @@ void BuildDebugText(Object& hud, GameController& game) {
         kit::Label(game.debugText->object(), "", kit::kStrong).WithTextSize(17).Anchored(Anchor::BottomLeft);
 }
 
+/// Switched on by developers' preferences: an unmarked spot between the controls that wins the match, and a pair of
+/// buttons that step through the tournaments.
+void BuildDevTools(Object& hud, GameController& game) {
+    constexpr Vec2 kWinSpot{200, 90};
+    Object& spot = hud.AddChild("AutomaticWinButton").Sized(kWinSpot).Anchored(Anchor::Bottom, {0, kit::kGap});
+    spot.tag = "DevTool";
+    auto& win = spot.Add<AutomaticWinButton>();
+    win.gameController = game;
+    spot.Add<Button>(Bind(win, &AutomaticWinButton::OnClick));
+
+    auto stepper = kit::Row(hud, kit::kGapSmall).Named("TournamentStepper").Anchored(Anchor::Left, {kit::kGap, 0});
+    stepper.object().tag = "DevTool";
+    auto& next = stepper.Add<NextArenaButton>();
+    next.changeActualTournament = true;
+    kit::IconButton(stepper, "arrow_left", Bind(next, &NextArenaButton::OnClick, true), kit::kSlate, 56)
+        .Named("PrevTournamentButton");
+    next.text = kit::Label(stepper, "", kit::kStrong).WithTextSize(20);
+    kit::IconButton(stepper, "arrow_right", Bind(next, &NextArenaButton::OnClick, false), kit::kSlate, 56)
+        .Named("NextTournamentButton");
+}
+
 }  // namespace
 
 void BuildHud(Object& canvas, GameController& game, Seating seating) {
@@ -82,6 +105,7 @@ void BuildHud(Object& canvas, GameController& game, Seating seating) {
     seam.Add<Box>(kit::kInk).SetVisible(seating == Seating::FaceToFace);
     game.twoPlayerOnlyObjects.emplace_back(seam);
     BuildPauseButton(hud, game, seating);
+    if (seating == Seating::Alone) BuildDevTools(hud, game);
 }
 
 }  // namespace dunkora::gameplay

@@ -1,3 +1,4 @@
+#include "core/dev/StateTools.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main_menu/MainMenu.h"
 #include "scenes/main_menu/MainMenuScene.h"
@@ -22,7 +23,11 @@ constexpr Credit kCredits[] = {
 
 void BuildCreditsPage(MainMenu& menu) {
     auto panel = kit::Panel(menu.Page(screenEnum::Credits, "CREDITS")).Sized({1100, 470}).At({0, -56});
-    kit::Picture(panel, "ui/logo", {520, 184}).CentredOn(Anchor::Top, {0, 28});
+    auto logo = kit::Picture(panel, "ui/logo", {520, 184}).Named("Logo").CentredOn(Anchor::Top, {0, 28});
+    // Three taps on the logo open the developers' scene.
+    logo.object().tag = "DevTool";
+    auto& dev = logo.Add<DevScreenButton>();
+    logo.Add<Button>(Bind(dev, &DevScreenButton::OnClick));
 
     auto grid = kit::Grid(panel, 2).Stretched({kit::kMargin, 72, kit::kMargin, 80});
     for (const auto& [icon, heading, names] : kCredits) {

@@ -1,6 +1,7 @@
 #include "core/links/LinkButtons.h"
 #include "core/tutorial/ReplayTutorialButton.h"
 #include "platform/storage/Settings.h"
+#include "presentation/replay/ToggleRecordingGameWinners.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main_menu/MainMenu.h"
 #include "scenes/main_menu/MainMenuScene.h"
@@ -10,9 +11,12 @@
 namespace dunkora {
 namespace {
 
-constexpr float kPanelHeight = 476;
+constexpr float kPanelHeight = 560;
 constexpr Vec2 kEntrySize{308, 96};
 constexpr Vec2 kLinkSize{260, 64};
+constexpr float kFootHeight = 48;
+constexpr float kFootInset = 36;
+constexpr Vec2 kReplaySwitchSize{2 * kEntrySize.x + kit::kGap, 64};
 constexpr Insets kPanelInsets{kit::kMargin, 56, kit::kMargin, kit::kMargin};
 
 void BuildSoundPanel(Object& row) {
@@ -39,6 +43,19 @@ T& EntryOf(Object& parent, const char* term, const char* icon, Vec2 size = kEntr
     return component;
 }
 
+/// For a device on which recording the game's last play slows it down.
+void BuildReplaySwitch(Object& panel) {
+    auto button = kit::Secondary(panel, "")
+                      .WithIcon("video")
+                      .Named("ReplaySwitch")
+                      .Sized(kReplaySwitchSize)
+                      .Anchored(Anchor::Bottom, {0, kFootInset + kFootHeight + kit::kGap});
+    button.label.size = 22;
+    auto& toggle = button.Add<ToggleRecordingGameWinners>();
+    toggle.text = button.label;
+    button->onClick = Bind(toggle, &ToggleRecordingGameWinners::OnClick);
+}
+
 /// Returns the label for the user's support id.
 Text& BuildGamePanel(const MainMenu& menu, Object& row) {
     auto panel = kit::Panel(row).Sized({692, kPanelHeight});
@@ -50,8 +67,9 @@ Text& BuildGamePanel(const MainMenu& menu, Object& row) {
     Entry(grid, "CREDITS", "heart", menu.GoTo(screenEnum::Credits, backAction::Settings));
     BuildAchievementsButton(grid, kEntrySize);
     BuildSocialLoginButton(grid, kEntrySize);
+    BuildReplaySwitch(panel);
 
-    auto foot = kit::Well(panel, "Foot").Docked(Edge::Bottom, 48, Insets::Sides(30, 36));
+    auto foot = kit::Well(panel, "Foot").Docked(Edge::Bottom, kFootHeight, Insets::Sides(30, kFootInset));
     return *kit::Label(foot, "", kit::kCaption).Stretched(Insets::Sides(kit::kGap, 0));
 }
 

@@ -11,5 +11,7 @@ namespace dunkora {
 void BuildResultsBox(Object& canvas, GameResults& results, const MatchOutcome& outcome);
 ChampAward_C& BuildChampAward(Object& canvas, const Tournament& tournament);
 Object& BuildLevelUpBox(Object& canvas);
+/// The looping replay of the winning play, with its save button.
+Object& BuildReplayBox(Object& canvas, GameResults& results);
 
 }  // namespace dunkora

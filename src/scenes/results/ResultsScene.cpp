@@ -28,6 +28,7 @@ void BuildResultsScene() {
     BuildResultsBox(canvas, results, outcome);
     results.champAward = BuildChampAward(canvas, tournament);
     results.levelUpScreen = BuildLevelUpBox(canvas);
+    results.replayBox = BuildReplayBox(canvas, results);
     results.continueButton = kit::Primary(canvas, Term{"CONTINUE"}, Bind(results, &GameResults::ContinueButton))
                                  .Named("ContinueButton")
                                  .Sized(kit::kLargeButtonSize)

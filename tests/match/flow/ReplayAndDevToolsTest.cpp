@@ -1,0 +1,84 @@
+#include "core/model/Stats.h"
+#include "platform/services/GifRecorder.h"
+#include "support/MatchTest.h"
+
+namespace dunkora {
+namespace {
+
+class MatchTools : public MatchTest {
+protected:
+    void TapWin(int taps) {
+        for (int tap = 0; tap < taps; ++tap) Tap("AutomaticWinButton");
+    }
+};
+
+TEST_F(MatchTools, TheAutomaticWinNeedsItsSwitchAndGoesAwayWithout) {
+    Prefs().SetInt("AUTO_WIN_ENABLED", 0);
+    Start(Mode::Tournament);
+    // Within its first seconds anybody can see it, but five taps do nothing.
+    TapWin(5);
+    Wait(0.5);
+    EXPECT_FALSE(game->IsDecided());
+    Wait(4);
+    EXPECT_EQ(Scene::Find("AutomaticWinButton"), nullptr);
+}
+
+TEST_F(MatchTools, TheFifthTapWinsWithBelievableFigures) {
+    Prefs().SetInt("AUTO_WIN_ENABLED", 1);
+    Start(Mode::Tournament);
+    TapWin(4);
+    Wait(0.5);
+    EXPECT_FALSE(game->IsDecided());
+    TapWin(1);
+    EXPECT_TRUE(game->IsDecided());
+    const MatchStats stats = Stats::Match();
+    EXPECT_THAT(stats.p1Score, testing::AllOf(testing::Ge(11), testing::Le(13)));
+    EXPECT_THAT(stats.p2Score, testing::AllOf(testing::Ge(0), testing::Le(10)));
+    EXPECT_EQ(stats.num3PtMakes, 0);
+    EXPECT_EQ(game->score->player1Score, stats.p1Score);
+    UntilScene("GameResults", 10);
+    EXPECT_EQ(Stats::GetNumWins(), 1);
+}
+
+TEST_F(MatchTools, InTheTutorialItWinsForAnybodyAndMarksTheScrimmageDone) {
+    Prefs().SetInt("AUTO_WIN_ENABLED", 0);
+    Start(Mode::Tutorial);
+    Wait(5);
+    TapWin(5);
+    EXPECT_TRUE(game->IsDecided());
+    EXPECT_EQ(Prefs().GetInt(prefs::kStartedScrim), 1);
+    EXPECT_EQ(Prefs().GetInt(prefs::kCompletedScrim), 1);
+}
+
+TEST_F(MatchTools, TheLastPlaysAreRecordedUnlessReplaysAreOff) {
+    for (const int off : {0, 1}) {
+        SCOPED_TRACE(off);
+        Prefs().SetInt(prefs::kDisableReplays, off);
+        StartQuiet(Mode::Tournament);
+        Score(kUser, 3);
+        // Far from the end, nothing records.
+        ASSERT_TRUE(game->gifRecorder);
+        EXPECT_FALSE(game->gifRecorder->IsLive());
+        Tap("ResumeButton");
+        Score(kUser, 2);
+        UntilLive();
+        Wait(1);
+        if (off) {
+            EXPECT_FALSE(game->gifRecorder);
+            continue;
+        }
+        Ref<GifRecorder> recorder = game->gifRecorder;
+        ASSERT_TRUE(recorder);
+        EXPECT_EQ(recorder->GetState(), GifRecorder::State::Recording);
+        EXPECT_GT(recorder->FrameCount(), 10);
+        // The winning basket stops it; the frames go on to the results screen.
+        Score(kUser);
+        UntilScene("GameResults", 10);
+        ASSERT_TRUE(recorder);
+        EXPECT_EQ(recorder->GetState(), GifRecorder::State::Paused);
+        EXPECT_EQ(recorder->FrameCount(), recorder->Capacity());
+    }
+}
+
+}  // namespace
+}  // namespace dunkora
