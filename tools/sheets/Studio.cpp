@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 
@@ -14,9 +15,13 @@ namespace {
 constexpr Color kPaper = Color::Hex(0x86aed4);
 constexpr Color kCaptionColor = Color::Hex(0x14203c);
 constexpr float kCaptionHeight = 18;
+/// Above a crouching figure's feet.
+constexpr int kCaptionOrder = 1000;
 
 void AddCaption(Object& cell, std::string caption) {
-    auto& text = cell.AddChild("Caption").Docked(Edge::Bottom, kCaptionHeight).Add<Text>();
+    Object& line = cell.AddChild("Caption").Docked(Edge::Bottom, kCaptionHeight);
+    line.Add<SortingGroup>().sortingOrder = kCaptionOrder;
+    auto& text = line.Add<Text>();
     text.SetText(std::move(caption));
     text.size = 14;
     text.color = kCaptionColor;

@@ -2,7 +2,6 @@
 
 #include "ads/model/AdMediation.h"
 #include "core/audio/GameSounds.h"
-#include "core/hints/GameHintMsg.h"
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/PlayerPrefsHelper.h"
 #include "core/model/PrefKeys.h"
@@ -55,10 +54,7 @@ Routine HalfTime::ShowPlayers() {
     banner->SetActive(true);
     co_await Seconds(kBannerTime);
     timeoutScreen->Open();
-    if (timeoutScreen->NeedsCoaching()) {
-        gameController->ShowHintArrow(TimeoutScreen::kPutInArrow);
-        gameController->ShowHint(true).Dehydrated();
-    }
+    if (timeoutScreen->NeedsCoaching()) timeoutScreen->Coach();
     object().SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/audio/GameSounds.h"
 #include "core/audio/GameVibrations.h"
+#include "core/hints/GameHintMsg.h"
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/PlayerPrefsHelper.h"
 #include "core/model/Stats.h"
@@ -50,6 +51,7 @@ void TimeoutScreen::Open() {
     gameController->playerController->sprintBar->Reset();
     gameController->enemyPlayerController->sprintBar->Reset();
 
+    advice->SetActive(true);
     WriteHeadings();
     ShowPlayers();
     UpdateBars(0);
@@ -147,6 +149,12 @@ void TimeoutScreen::PutInPlayer(int player) {
 
 bool TimeoutScreen::NeedsCoaching() const {
     return Stats::GetNumWins() <= kMostWinsOfNewcomer && !didPutInPlayer_;
+}
+
+void TimeoutScreen::Coach() {
+    advice->SetActive(false);
+    gameController->ShowHintArrow(kPutInArrow);
+    gameController->ShowHint(true).Dehydrated();
 }
 
 }  // namespace dunkora

@@ -38,6 +38,8 @@ public:
     /// The starter's and the backup's.
     std::array<Card, 2> cards;
     Ref<Text> leftHeading, rightHeading, resumeButtonText;
+    /// The line above the cards. The coach's hint takes its place, since a wide screen has room for only one.
+    Ref<Object> advice;
     Color hydrationFullColor, hydrationLowColor;
     /// Opens the quick-buy box for a kind of supply.
     std::function<void(int)> showHotPurchase;
@@ -50,6 +52,8 @@ public:
     void UpdateSupplyAmounts();
     /// Whether the user is new to the game and has not yet swapped players in this match.
     bool NeedsCoaching() const;
+    /// Points at the backup and says why, in place of the advice.
+    void Coach();
 
 private:
     void Start() override;

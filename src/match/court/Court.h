@@ -32,7 +32,7 @@ inline constexpr Vec2 kShootTarget{5.79f, 1.71f};
 inline constexpr Bounds kAboveRimZone{{3.65f, 2.03f}, {6.45f, kSkyY}};
 inline constexpr Bounds kAboveCylinderZone{{5.6f, 1.5f}, {6.7f, 3.25f}};
 inline constexpr Bounds kBehindBackboardZone{{8.35f, 2.5f}, {kWallX, kSkyY}};
-inline constexpr Bounds kDunkZone{{5.48f, 2.05f}, {6.45f, 2.8f}};
+inline constexpr Bounds kDunkZone{{5.48f, 2.05f}, {6.6f, 2.8f}};
 inline constexpr Bounds kUnderHoopZone{{5.15f, kFloorY}, {7.15f, kFloorY + 0.5f}};
 inline constexpr Bounds kOutOfBoundsZone{{8.6f, kFloorY}, {kWallX, 2.5f}};
 

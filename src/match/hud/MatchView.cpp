@@ -14,6 +14,9 @@ constexpr float kTurnedScoreboardTop = 8.4f;
 constexpr float kRoomAboveScoreboard = 0.5f;
 constexpr float kLowestFloor = -12.5f;
 constexpr float kSuperWideScoreboardLift = 205 * MatchView::kCanvasUnit;
+/// World units across a turned half, at the least: on a squarish screen the court shrinks, so that the controls at the
+/// near edge stay clear of the floor.
+constexpr float kNarrowestTurnedView = 17;
 
 float TopOfView(const Camera& camera) {
     return camera.object().Position().y + camera.orthographicSize;
@@ -41,10 +44,11 @@ float MatchView::FitSideBySide() {
 
 float MatchView::FitFaceToFace() {
     const float top = kTurnedScoreboardTop + (TwUtils::IsSuperWideScreenDevice() ? kSuperWideScoreboardLift : 0);
-    const float viewHeight = court::kCameraWidth * Screen::Aspect() / 2;
+    const float fitted = court::kCameraWidth * Screen::Aspect() / 2;
+    const float viewHeight = std::max(fitted, kNarrowestTurnedView);
     const float bottom = std::max(top + kRoomAboveScoreboard - viewHeight, kLowestFloor);
     for (const int player : {0, 1}) {
-        halfCameras[player]->orthographicSize = court::kCameraWidth / 2;
+        halfCameras[player]->orthographicSize = court::kCameraWidth / 2 * viewHeight / fitted;
         halfCameras[player]->object().SetPosition({0, bottom + viewHeight / 2});
         halfCameras[player]->object().SetRotation(-SeatAngle(player));
     }

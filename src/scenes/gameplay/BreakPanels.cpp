@@ -86,7 +86,8 @@ void BuildTimeoutScreen(Object& canvas, GameController& game) {
 
     Object& bench = root.AddChild("Bench").Sized(Canvas::kReferenceSize);
     PopsIn(bench);
-    kit::Label(bench, Term{"BENCH ADVICE"}, kit::kBody).Coloured(kit::kMuted).Anchored(Anchor::Top, {0, -166});
+    screen.advice =
+        kit::Label(bench, Term{"BENCH ADVICE"}, kit::kBody).Coloured(kit::kMuted).Anchored(Anchor::Top, {0, -166});
     auto row = kit::Row(bench, kit::kMargin).WithHeight(kCardSize.y).Anchored(Anchor::Top, {0, -232});
     for (const int player : {GameRoster::kStarter, GameRoster::kBackup})
         screen.cards[player] = BuildCard(row, screen, player);

@@ -16,6 +16,8 @@ constexpr float kDriftWithTwo = 0.5f;
 
 // On the canvas.
 constexpr float kHintHeight = 80;
+/// Clear of the scoreboard, which hangs in the world and so reaches lower on a squarish screen.
+constexpr float kTopHintDrop = 150;
 constexpr float kVerdictHeight = 130;
 /// Where the controls have just been.
 constexpr float kTurnedVerdictHeight = -220;
@@ -89,7 +91,7 @@ void BuildMessages(Object& canvas, GameController& game, Seating seating) {
         for (const int player : {0, 1}) game.twoPlayerWinnerMsgs[player] = BuildWinnerMsg(canvas, seating, player);
     }
 
-    Object& top = canvas.AddChild("TopHint").Sized({740, kHintHeight}).Anchored(Anchor::Top, {0, -142});
+    Object& top = canvas.AddChild("TopHint").Sized({740, kHintHeight}).Anchored(Anchor::Top, {0, -kTopHintDrop});
     top.Add<SortingGroup>().sortingOrder = kTopHintOrder;
     game.hintMessageTopOfScreen = BuildHintBox(top);
 

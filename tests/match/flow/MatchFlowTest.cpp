@@ -121,6 +121,7 @@ TEST_F(Breaks, ATimeoutNeedsTheBallAndThereAreThree) {
         GiveUserTheBall();
         Tap("TimeoutButton");
         UntilText(left, 1);
+        EXPECT_TRUE(IsTextVisible("BENCH ADVICE"));
         Wait(0.2);
         EXPECT_EQ(Time::Scale(), 0);
         Tap("ResumeButton");
@@ -141,6 +142,7 @@ TEST_F(Breaks, AtHalfTimeTheUserGivesDrinksAndSwapsPlayers) {
     Score(kUser, 3);
     UntilText("6 - 4 : FIRST TO 11");
     EXPECT_TRUE(IsTextVisible("YOUR ENERGY WILL NOT"));
+    EXPECT_FALSE(IsTextVisible("BENCH ADVICE")) << "the coach's hint takes its place";
     EXPECT_TRUE(roster.IsLowOnHydration());
 
     Tap("DrinkButton1");

@@ -69,6 +69,16 @@ TEST_F(ShootingTest, ADunkerScoresHangsOnTheRimAndComesDownAtEitherEnd) {
     }
 }
 
+// The perfect dunk's leap is the highest, and its hand comes down on the far side of the ring.
+TEST_F(ShootingTest, EveryTakeOffOfAPerfectDunkIsDunked) {
+    for (float takeOff = 3.72f; takeOff < 4.15f; takeOff += 0.03f) {
+        drill->Stage(*user, takeOff + 2.5f);
+        drill->RunTo(*user, takeOff);
+        drill->Press(*user);
+        EXPECT_TRUE(drill->AwaitShot().wasDunked) << "from " << user->DistanceToHoop();
+    }
+}
+
 TEST_F(ShootingTest, OnlyADefenderInTheAirBlocks) {
     for (const bool jumps : {false, true}) {
         drill->Stage(*user, 7, 0.8f);
