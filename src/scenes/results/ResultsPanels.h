@@ -11,5 +11,8 @@ namespace dunkora {
 void BuildResultsBox(Object& canvas, GameResults& results, const MatchOutcome& outcome);
 ChampAward_C& BuildChampAward(Object& canvas, const Tournament& tournament);
 Object& BuildLevelUpBox(Object& canvas);
+/// The offer to double inside the results box's claim buttons, and what shows the doubled rewards. Call after
+/// `BuildResultsBox`.
+void BuildDoubleRewards(Object& canvas, GameResults& results);
 
 }  // namespace dunkora

@@ -26,6 +26,7 @@ void BuildResultsScene() {
     Object& canvas = kit::ScreenCanvas();
     BuildArenaBackdrop(canvas, ArenaOf(outcome, tournament));
     BuildResultsBox(canvas, results, outcome);
+    BuildDoubleRewards(canvas, results);
     results.champAward = BuildChampAward(canvas, tournament);
     results.levelUpScreen = BuildLevelUpBox(canvas);
     results.continueButton = kit::Primary(canvas, Term{"CONTINUE"}, Bind(results, &GameResults::ContinueButton))
