@@ -5,6 +5,7 @@
 
 namespace dunkora {
 
+class BonusReward;
 class ChampAward_C;
 class DoubleRewardsBox;
 class ResultsBox;
@@ -26,6 +27,7 @@ public:
     /// The way on from an interstitial that never reports its end.
     Ref<Object> continueButton;
     Ref<Object> levelUpScreen;
+    Ref<BonusReward> bonusReward;
     Ref<DoubleRewardsBox> doubleRewardsBox;
     /// Announces the doubled rewards, which its button then pays.
     Ref<Object> cashDoubledMessageBox;
@@ -36,6 +38,7 @@ public:
 
     void ContinueFromReplayOnClick();
     void ClaimOnClick();
+    void ClaimBonusOnClick();
     /// The interstitial is over.
     void ContinueButton();
 
@@ -60,6 +63,7 @@ private:
 
     // The way through the screen, in GameResultsSequence.cpp.
     Routine ShowResultsBox();
+    Routine ShowBonusReward();
     static void DestroyReplayCameras();
     Routine GoToNextScene();
 

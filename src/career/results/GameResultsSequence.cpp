@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "ads/bonus/BonusReward.h"
 #include "ads/manager/AdsManager.h"
 #include "career/results/ChampAward_C.h"
 #include "career/results/GameResults.h"
@@ -21,6 +22,7 @@ constexpr float kFanfareDelaySeconds = 1;
 constexpr float kFanfareSeconds = 2.25f;
 constexpr float kLeaveDelaySeconds = 0.15f;
 constexpr float kLevelUpDelaySeconds = 0.25f;
+constexpr float kBonusDelaySeconds = 0.75f;
 constexpr float kInterstitialDelaySeconds = 0.95f;
 /// After the request to show it: an ad still up by then may never report its end, so the way on is offered.
 constexpr float kInterstitialPatienceSeconds = 1.5f;
@@ -75,6 +77,26 @@ void GameResults::ClaimOnClick() {
     Time::SetScale(1);
     PlayClaimSound();
     msgBox->object().SetActive(false);
+    const bool bonusDue = afterClaim_.giveBagBonusReward || afterClaim_.giveCashBonusReward;
+    StartRoutine(bonusDue ? ShowBonusReward() : GoToNextScene());
+}
+
+Routine GameResults::ShowBonusReward() {
+    step_ = Step::Bonus;
+    co_await Seconds(kBonusDelaySeconds);
+    bonusReward->object().SetActive(true);
+    if (afterClaim_.giveBagBonusReward)
+        bonusReward->GiveBagReward();
+    else
+        bonusReward->GiveCashReward();
+    co_await Seconds(kBonusDelaySeconds);
+    GameSounds::instance->Play_trumpet_chime_2();
+}
+
+void GameResults::ClaimBonusOnClick() {
+    if (step_ != Step::Bonus) return;
+    bonusReward->object().SetActive(false);
+    PlayClaimSound();
     StartRoutine(GoToNextScene());
 }
 

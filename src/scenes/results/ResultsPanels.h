@@ -14,5 +14,6 @@ Object& BuildLevelUpBox(Object& canvas);
 /// The offer to double inside the results box's claim buttons, and what shows the doubled rewards. Call after
 /// `BuildResultsBox`.
 void BuildDoubleRewards(Object& canvas, GameResults& results);
+void BuildBonusReward(Object& canvas, GameResults& results);
 
 }  // namespace dunkora

@@ -27,6 +27,7 @@ void BuildResultsScene() {
     BuildArenaBackdrop(canvas, ArenaOf(outcome, tournament));
     BuildResultsBox(canvas, results, outcome);
     BuildDoubleRewards(canvas, results);
+    BuildBonusReward(canvas, results);
     results.champAward = BuildChampAward(canvas, tournament);
     results.levelUpScreen = BuildLevelUpBox(canvas);
     results.continueButton = kit::Primary(canvas, Term{"CONTINUE"}, Bind(results, &GameResults::ContinueButton))
