@@ -3,6 +3,8 @@
 #include "ads/manager/AdsManager.h"
 #include "career/results/DoubleRewardsBox.h"
 #include "career/results/GameResults.h"
+#include "career/results/ResultsBox.h"
+#include "core/hud/XpLevelBar.h"
 #include "core/audio/GameSounds.h"
 #include "core/model/Currency.h"
 #include "platform/scene/Object.h"
@@ -53,6 +55,7 @@ void GameResults::AdMessageContinueOnClick() {
     doubleRewardsBox->OfferClaimOnly();
     xpDoubledNum->SetText(FormatThousands(2LL * rewards_.totalXpNum));
     cashDoubledNum->SetText(FormatThousands(2LL * rewards_.TotalCash()));
+    msgBox->xpBar->Show(Currency::GetCurrentXp());
     xpDoubledBox->SetActive(true);
     cashDoubledBox->SetActive(true);
     GameSounds::instance->Play_coin_glow_2();

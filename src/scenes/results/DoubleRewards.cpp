@@ -8,9 +8,9 @@
 namespace dunkora {
 namespace {
 
-constexpr Vec2 kBubbleSize{420, 124};
+constexpr Vec2 kBubbleSize{430, 124};
 /// Above the hero's head.
-constexpr Vec2 kBubblePlace{-400, 200};
+constexpr Vec2 kBubblePlace{-410, 200};
 constexpr float kBubbleTextWidth = kBubbleSize.x - 120;
 
 Object& BuildBubble(Object& parent, std::string name) {
