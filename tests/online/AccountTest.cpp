@@ -6,6 +6,7 @@
 #include "core/model/Stats.h"
 #include "platform/Log.h"
 #include "platform/scene/Time.h"
+#include "platform/services/backend/HttpClient.h"
 #include "roster/model/CustomItems.h"
 #include "support/HostedBackend.h"
 #include "support/OnlineTest.h"
@@ -193,6 +194,35 @@ TEST_F(AccountTest, TheSettingsSendTheGameToAHostedBackend) {
     EXPECT_EQ(Currency::GetCurrentCash(), 700);
     EXPECT_FALSE(std::filesystem::exists(options.dataDir / "backend.db"));
     Close();
+}
+
+TEST_F(AccountTest, AHostedBackendThatAnswersNonsenseIsLoggedAndTheGamePlaysOn) {
+    const std::vector<LoopbackServer::Reply> replies = {
+        {200, "<html>Sign in to the hotel network</html>"},
+        {200, R"({"data": {"SessionTicket": )" + std::string(HttpClient::kMaxBodyBytes, '7') + "}}"},
+        {200, R"({"data": {"SessionTicket": 5, "PlayFabId": []}})"},
+        {503, R"({"errorCode": 1123, "errorMessage": "Down for repairs"})"},
+    };
+    SkipFirstLaunch("Hoopers");
+    Prefs().SetInt("CASH", 500);
+    Prefs().SetInt("NUM_WINS", 4);
+    Close();
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.body.substr(0, 40));
+        const LoopbackServer server([&reply](const auto&) { return reply; });
+        std::ofstream(options.dataDir / "settings.json")
+            << fmt::format(R"({{"backend": {{"url": "{}", "titleId": "AB12"}}}})", server.Address());
+        testing::internal::CaptureStderr();
+        LaunchToMenu();
+        Wait(2);
+        Tap("TabTour");
+        UntilText("2 PLAYERS");
+        EXPECT_EQ(Prefs().GetInt("CASH"), 500);
+        EXPECT_EQ(Prefs().GetInt("NUM_WINS"), 4);
+        EXPECT_EQ(Prefs().GetString("TEAM_NAME"), "Hoopers");
+        Close();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("ERROR LOGGING INTO SERVER"));
+    }
 }
 
 TEST_F(AccountTest, TheUserIsToldOfAnUnreadableSave) {

@@ -135,8 +135,12 @@ TEST_F(ZindleBoardTest, EachKindOfPrizeIsPaidAsThePopUpOpens) {
 TEST_F(ZindleBoardTest, SecondPressesAreIgnored) {
     OpenBoard(3);
     UntilShown(*board->dropBallButton);
-    board->DropBall();
-    board->DropBall();
+    Wait(0.5);
+    const std::vector<SeenButton> buttons = LiveButtons();
+    const auto drop = std::ranges::find_if(buttons, [](const SeenButton& seen) { return seen.Matches("DropButton"); });
+    ASSERT_NE(drop, buttons.end());
+    TapAt(drop->middle);
+    TapAt(drop->middle);
     EXPECT_EQ(Currency::GetNumZindles(), 2);
 
     UntilShown(board->dunkoraPrizeReward->object());

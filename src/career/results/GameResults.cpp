@@ -55,6 +55,8 @@ void MirrorCareer(int numTrophies) {
 
 GameResults::GameResults(const MatchOutcome& outcome) : outcome_(outcome) {
     Listen("ContinueButton", [this] { ContinueButton(); });
+    Listen("AdComplete", [this] { AdComplete(); });
+    Listen("AdFail", [this] { AdFail(); });
 }
 
 void GameResults::Start() {
@@ -78,6 +80,7 @@ void GameResults::Start() {
         best = std::max(best, stats.p1Score);
     }
     afterClaim_ = AfterClaim::For(outcome_, tournament.num);
+    OfferDoubleRewards();
 
     if (auto* music = Music::Find()) music->StartMusic();
     if (outcome_.Won() && replayBox && Scene::Find("RecordCamera"))

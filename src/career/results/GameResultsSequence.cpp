@@ -1,3 +1,7 @@
+#include <tuple>
+
+#include "ads/bonus/BonusReward.h"
+#include "ads/manager/AdsManager.h"
 #include "career/results/ChampAward_C.h"
 #include "career/results/GameResults.h"
 #include "career/results/ResultsBox.h"
@@ -18,6 +22,10 @@ constexpr float kFanfareDelaySeconds = 1;
 constexpr float kFanfareSeconds = 2.25f;
 constexpr float kLeaveDelaySeconds = 0.15f;
 constexpr float kLevelUpDelaySeconds = 0.25f;
+constexpr float kBonusDelaySeconds = 0.75f;
+constexpr float kInterstitialDelaySeconds = 0.95f;
+/// After the request to show it: an ad still up by then may never report its end, so the way on is offered.
+constexpr float kInterstitialPatienceSeconds = 1.5f;
 
 void PlayClaimSound() {
     GameSounds::instance->Play_one_dribble();
@@ -70,6 +78,26 @@ void GameResults::ClaimOnClick() {
     Time::SetScale(1);
     PlayClaimSound();
     msgBox->object().SetActive(false);
+    const bool bonusDue = afterClaim_.giveBagBonusReward || afterClaim_.giveCashBonusReward;
+    StartRoutine(bonusDue ? ShowBonusReward() : GoToNextScene());
+}
+
+Routine GameResults::ShowBonusReward() {
+    step_ = Step::Bonus;
+    co_await Seconds(kBonusDelaySeconds);
+    bonusReward->object().SetActive(true);
+    if (afterClaim_.giveBagBonusReward)
+        bonusReward->GiveBagReward();
+    else
+        bonusReward->GiveCashReward();
+    co_await Seconds(kBonusDelaySeconds);
+    GameSounds::instance->Play_trumpet_chime_2();
+}
+
+void GameResults::ClaimBonusOnClick() {
+    if (step_ != Step::Bonus) return;
+    bonusReward->object().SetActive(false);
+    PlayClaimSound();
     StartRoutine(GoToNextScene());
 }
 
@@ -77,6 +105,19 @@ Routine GameResults::GoToNextScene() {
     step_ = Step::Leaving;
     SessionVars::instance->goToTutorial = false;
     co_await Seconds(kLeaveDelaySeconds);
+    if (afterClaim_.showIntAd && AdsManager::instance && AdsManager::instance->isInterstalAdsReady()) {
+        intCompleted_ = false;
+        co_await Seconds(kInterstitialDelaySeconds);
+        std::ignore = AdsManager::instance->ShowInterstitialAds();
+        co_await Seconds(kInterstitialPatienceSeconds);
+        if (!intCompleted_) {
+            continueButton->SetActive(true);
+            Time::SetScale(0);
+            // Scaled time: this passes only once the continue button has set the clock going again.
+            co_await Seconds(kInterstitialPatienceSeconds);
+            intCompleted_ = true;
+        }
+    }
     if (leveledUp_) {
         co_await Seconds(kLevelUpDelaySeconds);
         levelUpScreen->SetActive(true);

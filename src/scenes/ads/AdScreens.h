@@ -10,5 +10,7 @@ class TopNavBar;
 void BuildAdObjects();
 /// Makes `plusButton` open a get-gold box on `canvas`.
 void BuildGetGoldBox(Object& canvas, TopNavBar& topNavBar, Object& plusButton);
+/// The coach's offer of two rewards for a video, which the tour map opens; it starts hidden.
+Object& BuildCoachRewardBox(Object& canvas, TopNavBar& topNavBar);
 
 }  // namespace dunkora

@@ -26,6 +26,8 @@ void BuildResultsScene() {
     Object& canvas = kit::ScreenCanvas();
     BuildArenaBackdrop(canvas, ArenaOf(outcome, tournament));
     BuildResultsBox(canvas, results, outcome);
+    BuildDoubleRewards(canvas, results);
+    BuildBonusReward(canvas, results);
     results.champAward = BuildChampAward(canvas, tournament);
     results.levelUpScreen = BuildLevelUpBox(canvas);
     results.replayBox = BuildReplayBox(canvas, results);

@@ -203,6 +203,8 @@ Routine ZindleGameController::EndGame() {
     co_await Seconds(kResultsDelaySeconds);
     gameResults->object().SetActive(true);
     gameResults->SetScore(score_);
+    // The console beside the panel would otherwise still show the record that was just beaten.
+    ZindleGameResults::ShowBest(*bestScoreText);
     awaiting_ = Awaiting::NewGame;
 }
 

@@ -73,7 +73,7 @@ TEST_F(ReplayBox, AWinLoopsTheReplaySavesItOnceAndShowsWhereItIs) {
     EXPECT_THAT(TakeEvents(), Contains("GIF_SAVE_INITIATED"));
 
     Tap("ContinueReplayButton");
-    UntilText("CLAIM", 5);
+    UntilText("WIN MARGIN", 5);
     EXPECT_EQ(Scene::Find("RecordCamera"), nullptr);
     EXPECT_EQ(Scene::Find("ReplayCamera"), nullptr);
 }
@@ -114,7 +114,7 @@ TEST_F(ReplayBox, LeavingOrCancellingWhileTheGifIsWrittenIsSafe) {
     EXPECT_TRUE(dynamic_cast<SimulatedDevice&>(Use<Device>()).revealedFiles.empty());
     ASSERT_EQ(Gifs().size(), 1u);
     EXPECT_EQ(Gifs().front().extension(), ".gif");
-    UntilText("CLAIM", 5);
+    UntilText("WIN MARGIN", 5);
 }
 
 TEST_F(ReplayBox, ALossGoesStraightToTheResultsAndDropsTheRecording) {

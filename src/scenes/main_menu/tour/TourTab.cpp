@@ -5,6 +5,7 @@
 #include "career/entries/PracticeView.h"
 #include "career/map/Map.h"
 #include "career/map/TourScreen.h"
+#include "scenes/ads/AdScreens.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/main_menu/tour/TourPanels.h"
 #include "scenes/shared/CoachBox.h"
@@ -57,6 +58,7 @@ void BuildTourTab(MainMenu& menu) {
     map.tournamentView = play.tournamentView = view;
     map.coachMsgBox = view.coachMsgBox = coach;
     map.practiceView = practice.object();
+    map.coachRewardBox = BuildCoachRewardBox(menu.dialogs, menu.topBar.nav);
     view.map = map.object();
 
     // In the order of the coach's advice: go and play, see to the starter, mind the clock.
