@@ -10,6 +10,7 @@
 #include "career/model/TourRequests.h"
 #include "career/model/Tournaments.h"
 #include "core/audio/GameSounds.h"
+#include "core/dialog/ModalDialog.h"
 #include "core/hints/CoachMsgBox.h"
 #include "core/model/PlayerPrefsHelper.h"
 #include "core/model/PrefKeys.h"
@@ -37,7 +38,7 @@ void TournamentView::OnApplicationPause(bool paused) {
 }
 
 void TournamentView::FixedUpdate() {
-    if (Input::KeyReleased(Key::Escape)) CloseTournament();
+    if (Input::KeyReleased(Key::Escape) && ModalDialog::BackKeyIsFor()) CloseTournament();
 }
 
 void TournamentView::Open(int tournamentNum) {

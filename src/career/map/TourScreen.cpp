@@ -1,5 +1,6 @@
 #include "career/map/TourScreen.h"
 
+#include "core/dialog/ModalDialog.h"
 #include "platform/animation/Tween.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
@@ -7,7 +8,8 @@
 namespace dunkora {
 
 void TourScreen::FixedUpdate() {
-    if (Input::KeyPressed(Key::Escape) && !tournamentPanel->IsActive()) exitBox->SetActive(true);
+    if (Input::KeyPressed(Key::Escape) && ModalDialog::BackKeyIsFor() && !tournamentPanel->IsActive())
+        exitBox->SetActive(true);
 }
 
 void MapHintArrow::Start() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "core/dialog/ModalDialog.h"
 #include "platform/scene/Component.h"
 
 namespace dunkora {
@@ -16,6 +19,20 @@ public:
     Ref<Object> objectToClose;
 
     void Close();
+};
+
+/// Lets the back key do what the close control of its dialog does, when the key went down and up while that dialog
+/// was in front.
+class BackKeyCloser final : public Component {
+public:
+    Ref<ModalDialog> dialog;
+    std::function<void()> close;
+
+private:
+    void OnEnable() override { pressedInFront_ = false; }
+    void Update() override;
+
+    bool pressedInFront_ = false;
 };
 
 /// Asks whether to leave the game.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/audio/GameSounds.h"
+#include "core/dialog/ModalDialog.h"
 #include "core/menu/TabChanger.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -46,7 +47,7 @@ void BackButton::OnClick() {
 }
 
 void BackButton::FixedUpdate() {
-    if (Input::KeyReleased(Key::Escape)) OnClick();
+    if (Input::KeyReleased(Key::Escape) && ModalDialog::BackKeyIsFor()) OnClick();
 }
 
 void DisplayModeButton::OnClick() {

@@ -1,6 +1,7 @@
 #include "core/menu/TabChanger.h"
 
 #include "ads/model/AdMediation.h"
+#include "core/dialog/ModalDialog.h"
 #include "core/menu/TopNavBar.h"
 #include "core/model/NotificationQueue.h"
 #include "platform/input/Input.h"
@@ -46,8 +47,8 @@ void TabChanger::Start() {
 
 void TabChanger::FixedUpdate() {
     const auto& navigation = Navigation();
-    if (Input::KeyPressed(Key::Escape) && navigation.currentScreenNum == screenEnum::NotSet &&
-        navigation.currentTabNum != tabEnum::Tour)
+    if (Input::KeyPressed(Key::Escape) && ModalDialog::BackKeyIsFor() &&
+        navigation.currentScreenNum == screenEnum::NotSet && navigation.currentTabNum != tabEnum::Tour)
         SetToTab(tabEnum::Tour);
 }
 

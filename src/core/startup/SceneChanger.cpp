@@ -1,6 +1,7 @@
 #include "core/startup/SceneChanger.h"
 
 #include "core/audio/GameSounds.h"
+#include "core/dialog/ModalDialog.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -20,7 +21,7 @@ void SceneChanger::GoToScene(const std::string& name) {
 }
 
 void SceneChanger::FixedUpdate() {
-    if (callWhenEscapeIsPressed && Input::KeyReleased(Key::Escape)) OnClick();
+    if (callWhenEscapeIsPressed && Input::KeyReleased(Key::Escape) && ModalDialog::BackKeyIsFor()) OnClick();
 }
 
 }  // namespace dunkora

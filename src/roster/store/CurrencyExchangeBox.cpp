@@ -4,7 +4,6 @@
 
 #include "core/audio/GameSounds.h"
 #include "core/model/Currency.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
@@ -16,11 +15,6 @@ void CurrencyExchangeBox::Offer(CashPurchase purchase) {
     purchase_ = std::move(purchase);
     object().SetActive(true);
     SetCashPrice(purchase_.price, purchase_.goldCap);
-}
-
-void CurrencyExchangeBox::FixedUpdate() {
-    // The back key takes away the screen that the purchase belongs to.
-    if (Input::KeyPressed(Key::Escape)) object().SetActive(false);
 }
 
 void CurrencyExchangeBox::SetCashPrice(int price, int goldPrice) {

@@ -34,7 +34,6 @@ public:
     void CloseCurrencyExchangeBox();
 
 private:
-    void FixedUpdate() override;
     void SetCashPrice(int price, int goldPrice);
 
     CashPurchase purchase_;

@@ -48,7 +48,10 @@ void BuildGetGoldBox(Object& canvas, TopNavBar& topNavBar, Object& plusButton) {
     auto dialog = kit::Dialog(canvas, "GetGoldBox", Term{"FREE GOLD"}, {660, 480}).WithCloseButton();
     auto& box = dialog.Add<GetGoldBox>();
     box.topNavBar = topNavBar;
-    box.messageBox = kit::RewardBox(canvas);
+    auto reward = kit::RewardBox(canvas);
+    box.messageBox = reward;
+    // The reward stands in for the offer while it is shown, rather than in front of its corners.
+    reward.object().Get<ModalDialog>()->inModalObjectsToHideWhenShown.emplace_back(&dialog.panel);
 
     WatchVideoButton& video = BuildVideoOffer(dialog.body);
     video.getGoldBox = box;

@@ -1,5 +1,7 @@
 #include "scenes/kit/Buttons.h"
 
+#include <algorithm>
+
 #include "scenes/kit/Surfaces.h"
 
 namespace dunkora::kit {
@@ -23,7 +25,28 @@ class ContentFitter final : public Component {
     int UpdateOrder() const override { return 550; }
 };
 
+/// Brings each content's scale down to the smallest among them, once each has fitted itself.
+class SharedContentSize final : public Component {
+public:
+    std::vector<Ref<Object>> contents;
+
+private:
+    void LateUpdate() override {
+        float smallest = 1;
+        for (const Ref<Object>& content : contents)
+            if (content && content->IsActive()) smallest = std::min(smallest, content->LocalScale().x);
+        for (const Ref<Object>& content : contents)
+            if (content) content->SetLocalScale(std::min(content->LocalScale().x, smallest));
+    }
+    int UpdateOrder() const override { return 560; }
+};
+
 }  // namespace
+
+void ShareContentSize(Object& holder, const std::vector<ButtonWidget>& buttons) {
+    auto& shared = holder.Add<SharedContentSize>();
+    for (const ButtonWidget& button : buttons) shared.contents.emplace_back(&button.content);
+}
 
 TileWidget Tile(Object& parent, std::string name, Action action, Color color) {
     auto card = Card(parent, std::move(name), color);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Button.h"
 #include "scenes/kit/Labels.h"
@@ -34,6 +35,9 @@ struct ButtonWidget : Handle<ButtonWidget, Button> {
 };
 
 ButtonWidget TextButton(Object& parent, const Words& words, Color color, Action action);
+/// Gives a set of buttons one size of content, the smallest that any of them needs, so that they read as a set.
+/// `holder` keeps the rule, and should outlive none of the buttons.
+void ShareContentSize(Object& holder, const std::vector<ButtonWidget>& buttons);
 /// Orange: the one main action of a screen.
 ButtonWidget Primary(Object& parent, const Words& words, Action action = {});
 /// Light blue: any other action.

@@ -52,6 +52,7 @@ Widget<TabDisplayer> TabStrip(Object& parent, const std::vector<TabSpec>& tabs, 
     auto& strip = row.Add<TabDisplayer>();
     strip.activeColor = kOrange;
     strip.notActiveColor = kCard;
+    std::vector<ButtonWidget> buttons;
     for (const TabSpec& spec : tabs) {
         const int index = static_cast<int>(strip.tabImages.size());
         auto tab = TextButton(row, spec.words, kCard, [&strip, onSelect, index] {
@@ -63,7 +64,9 @@ Widget<TabDisplayer> TabStrip(Object& parent, const std::vector<TabSpec>& tabs, 
         const auto* plain = std::get_if<std::string>(&spec.words);
         tab.label.object().SetActive(!plain || !plain->empty());
         strip.tabImages.emplace_back(tab.plate);
+        buttons.push_back(tab);
     }
+    ShareContentSize(row, buttons);
     return {row, strip};
 }
 

@@ -54,9 +54,19 @@ DialogWidget Dialog(Object& parent, std::string name, const Words& title, Vec2 s
 }
 
 DialogWidget DialogWidget::WithCloseButton(Action action) const {
-    IconButton(panel, "close", action ? std::move(action) : Close(object()), kRed, 68)
+    if (!action) action = Close(object());
+    ClosedByBackKey(action);
+    IconButton(panel, "close", std::move(action), kRed, 68)
         .Named("CloseButton")
         .CentredOn(Anchor::TopRight, {-14, -10});
+    return *this;
+}
+
+DialogWidget DialogWidget::ClosedByBackKey(Action action) const {
+    auto& backKey = object().Add<BackKeyCloser>();
+    backKey.dialog = &**this;
+    (*this)->takesBackKey = true;
+    backKey.close = action ? std::move(action) : Close(object());
     return *this;
 }
 

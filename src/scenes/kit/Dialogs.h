@@ -20,6 +20,8 @@ struct DialogWidget : Handle<DialogWidget, ModalDialog> {
 
     /// Adds a red cross on the corner, named "CloseButton". Without an action it closes the dialog.
     DialogWidget WithCloseButton(Action action = {}) const;
+    /// Lets the back key do `action`, or close the dialog, while the dialog is in front. A close button brings this.
+    DialogWidget ClosedByBackKey(Action action = {}) const;
 };
 
 DialogWidget Dialog(Object& parent, std::string name, const Words& title, Vec2 size = {680, 420});

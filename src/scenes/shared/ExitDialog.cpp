@@ -12,7 +12,9 @@ Object& BuildExitDialog(Object& parent, const Term& farewell) {
     kit::Paragraph(message, farewell, 360).Aligned(Anchor::Left);
 
     auto row = kit::ButtonRow(box);
-    kit::Secondary(row, Term{"NO"}, kit::Close(box));
+    const kit::Action stay = kit::Close(box);
+    box.ClosedByBackKey(stay);
+    kit::Secondary(row, Term{"NO"}, stay);
     kit::Primary(row, Term{"YES"}, Bind(box.Add<ExitBox>(), &ExitBox::ExitGame)).object().tag = "Quit";
     return box;
 }

@@ -135,8 +135,11 @@ TEST_F(BagsTest, TheLastOfAllJerseysCanBeReachedAndIsWornOnCourt) {
     UntilText("ACTIVE", 1);
     EXPECT_EQ(Prefs().GetInt("CUSTOM_ITEM_1_ACTIVE"), 443);
 
-    SessionVars::instance->goToPractice = true;
-    Scene::Load("GamePlay");
+    // On to the court the way a user goes: back, to the map, and into practice.
+    Tap("BackButton");
+    Tap("TabTour");
+    Tap("PracticePin");
+    Tap("PracticeMenButton");
     UntilScene("GamePlay");
     Wait(1);
     const CustomItem& last = CustomItems::instance->GetItems(CustomItems::JERSEY).back();
