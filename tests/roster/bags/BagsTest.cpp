@@ -138,6 +138,8 @@ TEST_F(BagsTest, TheLastOfAllJerseysCanBeReachedAndIsWornOnCourt) {
     // On to the court the way a user goes: back, to the map, and into practice.
     Tap("BackButton");
     Tap("TabTour");
+    // The map opens on the bracket of the tournament at hand.
+    Tap("CloseTournamentButton");
     Tap("PracticePin");
     Tap("PracticeMenButton");
     UntilScene("GamePlay");
