@@ -13,7 +13,8 @@ install_packages "${game_packages[@]}" "${test_packages[@]}"
 build release
 run_tests release
 
-# Again under the address and undefined-behaviour sanitizers: the engine's tests, and the monkey over the whole game.
+# Again under the address and undefined-behaviour sanitizers: the engine's tests, and the monkey over the whole game,
+# also with extreme values in every preference.
 build debug dunkora-platform-tests dunkora-playtest
 "$root/build/debug/dunkora-platform-tests" --gtest_brief=1
-run_tests debug --tests-regex '^play\.monkey'
+run_tests debug --tests-regex '^(play\.monkey|system\.extreme_preferences)'

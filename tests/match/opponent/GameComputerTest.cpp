@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "driver/Autoplay.h"
 #include "match/flow/GameController.h"
 #include "match/opponent/GameComputer.h"
@@ -32,6 +34,9 @@ TEST_F(GameComputerTest, StatsGrowWithTheTournamentAndTitlesWon) {
 
     Prefs().SetInt("TOURNAMENT_COMPLETED_10", 7);
     EXPECT_NEAR(GameComputer::GetStatByNum(Players::JUMP, true, 10, 2), 26.25 + 2 * 20, 0.01);
+    // A stored count below zero counts as none.
+    Prefs().SetInt("TOURNAMENT_COMPLETED_10", std::numeric_limits<int>::min());
+    EXPECT_NEAR(GameComputer::GetStatByNum(Players::JUMP, true, 10, 2), 26.25, 0.01);
 }
 
 TEST_F(GameComputerTest, SomeTournamentsAreGivenAwayUntilTheyHaveBeenWon) {
