@@ -29,8 +29,7 @@ constexpr double kSettleSeconds = 1.5;
 /// Past a timer's end, for the screens' own timers to notice.
 constexpr double kSpareSeconds = 5;
 /// Buttons that close whatever stands in the way, tried in this order.
-constexpr const char* kWaysOut[] = {"CoachButton", "DropButton", "ContinueButton", "ClaimButton",
-                                    "CloseButton", "OK",         "COLLECT",        "LATER"};
+constexpr const char* kWaysOut[] = {"CoachButton", "DropButton", "ContinueButton", "ClaimButton", "CloseButton", "OK"};
 
 bool IsLive(std::string_view name) {
     return std::ranges::any_of(LiveButtons(), [&](const SeenButton& button) { return button.Matches(name); });
