@@ -118,6 +118,8 @@ private:
     }
 
     void NameTeam() {
+        // An account found on the back-end is offered first; the career starts anew.
+        if (IsLive("CreateNewButton")) driver_.Tap("CreateNewButton");
         driver_.Tap("TeamNameField");
         driver_.Type("Bots");
         driver_.Tap("ContinueButton");
