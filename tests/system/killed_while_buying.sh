@@ -2,7 +2,7 @@
 # The bot's career is killed at 100 seeded moments while it earns prize money and spends it on signings and upgrades.
 # After each kill the save must be whole, and its books must balance: the cash and gold granted, less what is left,
 # is exactly the price of what is owned or in training. A purchase saved without its payment, or the other way round,
-# breaks them. Each relaunch must then find the save readable and carry on.
+# breaks them, and neither titles nor earnings may go back. Each relaunch must then find the save readable and carry on.
 set -euo pipefail
 
 playtest=$1/dunkora-playtest
@@ -49,7 +49,7 @@ unaccounted() {
         }'
 }
 
-titles=0
+titles=0 earnedBefore=0
 for ((kill = 1; kill <= kills; ++kill)); do
     delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
     "$playtest" --data-dir "$work/data" --seed "$kill" "$work/career.play" >"$work/log" 2>&1 &
@@ -66,7 +66,12 @@ for ((kill = 1; kill <= kills; ++kill)); do
     [[ $(sqlite3 "$work/copy/save.db" 'PRAGMA integrity_check') == ok ]] || fail "the save is damaged"
     books=$(unaccounted "$work/copy/save.db")
     [[ $books == "0 0" ]] || fail "the books do not balance: $books"
-    titles=$(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM preferences WHERE key LIKE "TOURNAMENT_COMPLETED_%"')
+    # Nothing that was saved is lost again.
+    earned=$(sqlite3 "$work/copy/save.db" 'SELECT coalesce(sum(value), 0) FROM preferences WHERE key LIKE "CASH\_REV\_%" ESCAPE "\"')
+    now=$(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM preferences WHERE key LIKE "TOURNAMENT\_COMPLETED\_%" ESCAPE "\" AND value > 0')
+    ((now >= titles)) || fail "the titles went down from $titles to $now"
+    ((earned >= earnedBefore)) || fail "the cash earned went down from $earnedBefore to $earned"
+    titles=$now earnedBefore=$earned
 done
 compgen -G "$profile/*unreadable*" >/dev/null && fail "a save was set aside as unreadable"
 echo "$((kill - 1)) kills; $titles tournaments won; the books balanced each time"
