@@ -64,6 +64,8 @@ for ((kill = 1; kill <= kills; ++kill)); do
     # The copy is looked at, so that the game itself is the first to open the killed save.
     rm -rf "$work/copy" && mkdir "$work/copy" && cp "$profile"/save.db* "$work/copy/"
     [[ $(sqlite3 "$work/copy/save.db" 'PRAGMA integrity_check') == ok ]] || fail "the save is damaged"
+    # A save begun but never written to has no table yet.
+    [[ $(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM sqlite_master WHERE name = "preferences"') == 1 ]] || continue
     books=$(unaccounted "$work/copy/save.db")
     [[ $books == "0 0" ]] || fail "the books do not balance: $books"
     # Nothing that was saved is lost again.
