@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 kills=${KILLS:-100}
 RANDOM=${SEED:-20261229}
 
-printf 'launch\ncareer 10\n' >"$work/career.play"
+printf 'launch\ncareer 20\n' >"$work/career.play"
 profile=$work/data/profiles/default
 
 fail() {
@@ -20,11 +20,14 @@ fail() {
 }
 
 # Prints the cash and the gold that the save cannot account for, which must both be 0. It knows the price of each
-# starter that the bot may sign, and the rules of upgrade prices: the step up from level l costs 650 cash, or for speed
+# starter sold for cash, which is all the bot signs, and the rules of upgrade prices: the step up from level l costs 650 cash, or for speed
 # round(1.5 step) - 1 gold, times the multiplier, where step is 1 up to level 1 and l + 1 above.
 unaccounted() {
     sqlite3 -separator ' ' "$1" 'SELECT key, value FROM preferences WHERE typeof(value) = "integer"' | awk '
-        BEGIN { price[0] = 299; price[2001] = 29400; price[2003] = 48000 }
+        BEGIN {
+            split("0 299 2 36000 4 79800 6 270000 2001 29400 2003 48000 2005 114000 2007 299400", prices, " ")
+            for (i = 1; i in prices; i += 2) price[prices[i]] = prices[i + 1]
+        }
         { value[$1] = $2 }
         $1 ~ /^CASH_REV_/ { granted += $2 }
         $1 ~ /^GOLD_REV_/ { goldGranted += $2 }

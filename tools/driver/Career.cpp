@@ -21,8 +21,8 @@
 namespace dunkora {
 namespace {
 
-/// Beyond this many looks at the screen a career is getting nowhere.
-constexpr int kMostSteps = 600;
+/// Beyond this many looks at the screen without a match played, a career is getting nowhere.
+constexpr int kMostIdleSteps = 200;
 constexpr int kDraggingFinger = 800;
 /// After a tap that should change the screen.
 constexpr double kSettleSeconds = 1.5;
@@ -40,12 +40,14 @@ public:
     explicit Career(Driver& driver) : driver_(driver) {}
 
     CareerReport Play(int titles) {
-        for (int step = 0; !HasWon(titles); ++step) {
-            if (step == kMostSteps)
+        for (int idle = 0; !HasWon(titles); ++idle) {
+            if (idle == kMostIdleSteps)
                 throw PlayFailure(fmt::format("the career stalled at {} titles, {} of them women's, in scene {}",
                                               report_.titles, report_.womensTitles, Scene::Name()));
+            const int matches = report_.matches;
             Step();
             CountTitles();
+            if (report_.matches > matches) idle = 0;
         }
         return report_;
     }
