@@ -14,8 +14,8 @@ printf 'set TEAM_NAME "Whole"\nset CASH 777\nlaunch\nuntil scene FirstLaunchIntr
 printf 'launch\nmonkey 100\nlaunch\nmonkey 30\n' >"$work/monkey.play"
 head -c 5000 /dev/urandom >"$work/garbage"
 
-# damage NAME FILE CONTENT-FILE [BYTES]: plays on a copy of the data folder in which FILE holds CONTENT-FILE, or its first
-# BYTES. Leaves the log in $work/NAME.log.
+# damage NAME FILE CONTENT-FILE [BYTES]: plays on a copy of the data folder in which FILE holds CONTENT-FILE, or its
+# first BYTES. Leaves the log in $work/NAME.log.
 damage() {
     local data=$work/$1
     cp -r "$work/whole" "$data"

@@ -20,8 +20,8 @@ fail() {
 }
 
 # Prints the cash and the gold that the save cannot account for, which must both be 0. It knows the price of each
-# starter sold for cash, which is all the bot signs, and the rules of upgrade prices: the step up from level l costs 650 cash, or for speed
-# round(1.5 step) - 1 gold, times the multiplier, where step is 1 up to level 1 and l + 1 above.
+# starter sold for cash, which is all the bot signs, and the rules of upgrade prices: the step up from level l costs
+# 650 cash, or for speed round(1.5 step) - 1 gold, times the multiplier, where step is 1 up to level 1 and l + 1 above.
 unaccounted() {
     sqlite3 -separator ' ' "$1" 'SELECT key, value FROM preferences WHERE typeof(value) = "integer"' | awk '
         BEGIN {
