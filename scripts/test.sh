@@ -13,6 +13,7 @@ install_packages "${game_packages[@]}" "${test_packages[@]}"
 build release
 run_tests release
 
-# Again under the address and undefined-behaviour sanitizers: the engine's tests, and the monkey over the whole game.
+# Again under the address and undefined-behaviour sanitizers: the engine's tests, and the monkey over the whole game,
+# also with extreme values in every preference.
 build debug dunkora-platform-tests dunkora-playtest
-run_tests debug --tests-regex '^(sanitized\.platform|play\.monkey)'
+run_tests debug --tests-regex '^(sanitized\.platform|play\.monkey|system\.extreme_preferences)'

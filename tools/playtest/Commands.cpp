@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "driver/Autoplay.h"
+#include "driver/Career.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
 #include "platform/audio/Mixer.h"
@@ -96,6 +97,13 @@ void UseKey(Driver& driver, Line& line) {
     if (!down) return driver.PressKey(*key);
     Input::Post(KeyEvent{*key, *down});
     driver.Frame();
+}
+
+void RunCareer(Driver& driver, Line& line) {
+    const CareerReport career = PlayCareer(driver, line.Integer());
+    fmt::print("{} titles, {} of them women's, in {} matches with {} lost; {} signings, {} upgrades, {:.0f} s waited\n",
+               career.titles, career.womensTitles, career.matches, career.losses, career.signings, career.upgrades,
+               career.secondsWaited);
 }
 
 void SetAdFault(Driver& driver, Line& line) {
@@ -200,6 +208,7 @@ const Choices<Command> kCommands{
     {"key", UseKey},
     {"type", [](Driver& driver, Line& line) { driver.Type(line.Word()); }},
     {"autoplay", [](Driver& driver, Line& line) { Autoplay(driver, line.NumberOr(kLongestAutoplay)); }},
+    {"career", RunCareer},
     {"monkey", [](Driver& driver, Line& line) { RunMonkey(driver, line.Integer()); }},
     {"expect", Expect},
     {"print", Print},

@@ -1,5 +1,6 @@
 #include "career/model/Tournament.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/Lookup.h"
 #include "core/model/PlayerPrefsHelper.h"
+#include "core/model/Saturating.h"
 #include "core/model/Stats.h"
 #include "platform/scene/Random.h"
 
@@ -86,7 +88,10 @@ void Tournament::ReloadBracket() {
 
 void Tournament::CompleteTournament() {
     completed = true;
-    const int titles = PlayerPrefsHelper::AddInt(Key(TOURNAMENT_COMPLETED_KEY), 1, kMirrored);
+    // A count below zero can only have come from outside, and must not swallow the title just won.
+    const std::string key = Key(TOURNAMENT_COMPLETED_KEY);
+    const int titles = SaturatingAdd(std::max(PlayerPrefsHelper::GetInt(key), 0), 1);
+    PlayerPrefsHelper::SetInt(key, titles, kMirrored);
     if (titles > 1) {
         FlurryAnalytics::LogEvent("REPEATED_TOURNAMENT", {{"num", num},
                                                           {"sessions", Stats::GetNumSessions()},

@@ -102,7 +102,7 @@ int GameComputer::CounterStat(int num) {
 
 float GameComputer::GetStatByNum(int num, bool returnCounterStat, int t, int r) {
     const Opponent opponent{t == Tournaments::kLiveEventNum ? kLiveEventStrength : t, r,
-                            std::min(Tournaments::GetNumCompletions(t), kMostTitlesCounted)};
+                            std::clamp(Tournaments::GetNumCompletions(t), 0, kMostTitlesCounted)};
     switch (returnCounterStat ? CounterStat(num) : num) {
         case Players::SIZE: return opponent.Size();
         case Players::SPEED: return opponent.Speed();

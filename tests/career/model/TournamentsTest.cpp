@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "career/model/Tournaments.h"
@@ -151,6 +152,11 @@ TEST_F(TournamentsTest, StoredNumbersOutsideTheirRangeFallBack) {
         Store("TOURNAMENT_CURRENT_ROUND_0", stored);
         EXPECT_EQ(Rebuilt(Tournaments::GetCurrentTournamentNum()).GetCurrentOpponentName(), "DUNKMASTERZ");
     }
+    // A title won over a count below zero is the first.
+    Store("TOURNAMENT_COMPLETED_0", std::numeric_limits<int>::min());
+    WinTitle(Rebuilt(0));
+    EXPECT_EQ(Tournaments::GetNumCompletions(0), 1);
+    EXPECT_TRUE(Rebuilt(1).IsVisible());
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <array>
+#include <limits>
+
 #include "driver/Autoplay.h"
 #include "match/flow/GameController.h"
 #include "match/opponent/GameComputer.h"
@@ -32,6 +35,12 @@ TEST_F(GameComputerTest, StatsGrowWithTheTournamentAndTitlesWon) {
 
     Prefs().SetInt("TOURNAMENT_COMPLETED_10", 7);
     EXPECT_NEAR(GameComputer::GetStatByNum(Players::JUMP, true, 10, 2), 26.25 + 2 * 20, 0.01);
+    // A stored count below zero counts as none.
+    Prefs().SetInt("TOURNAMENT_COMPLETED_10", 0);
+    std::array<float, 5> untitled{};
+    for (int stat = 0; stat < 5; ++stat) untitled[stat] = GameComputer::GetStatByNum(stat, false, 10, 2);
+    Prefs().SetInt("TOURNAMENT_COMPLETED_10", std::numeric_limits<int>::min());
+    for (int stat = 0; stat < 5; ++stat) EXPECT_EQ(GameComputer::GetStatByNum(stat, false, 10, 2), untitled[stat]);
 }
 
 TEST_F(GameComputerTest, SomeTournamentsAreGivenAwayUntilTheyHaveBeenWon) {

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The bot's career is killed at 100 seeded moments while it earns prize money and spends it on signings and upgrades.
+# After each kill the save must be whole, and its books must balance: the cash and gold granted, less what is left,
+# is exactly the price of what is owned or in training. A purchase saved without its payment, or the other way round,
+# breaks them, and neither titles nor earnings may go back. Each relaunch must then find the save readable and carry on.
+set -euo pipefail
+
+playtest=$1/dunkora-playtest
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+kills=${KILLS:-100}
+RANDOM=${SEED:-20261229}
+
+printf 'launch\ncareer 20\n' >"$work/career.play"
+profile=$work/data/profiles/default
+
+fail() {
+    echo "FAILED after kill $kill: $*" >&2
+    exit 1
+}
+
+# Prints the cash and the gold that the save cannot account for, which must both be 0. It knows the price of each
+# starter sold for cash, which is all the bot signs, and the rules of upgrade prices: the step up from level l costs
+# 650 cash, or for speed round(1.5 step) - 1 gold, times the multiplier, where step is 1 up to level 1 and l + 1 above.
+unaccounted() {
+    sqlite3 -separator ' ' "$1" 'SELECT key, value FROM preferences WHERE typeof(value) = "integer"' | awk '
+        BEGIN {
+            split("0 299 2 36000 4 79800 6 270000 2001 29400 2003 48000 2005 114000 2007 299400", prices, " ")
+            for (i = 1; i in prices; i += 2) price[prices[i]] = prices[i + 1]
+        }
+        { value[$1] = $2 }
+        $1 ~ /^CASH_REV_/ { granted += $2 }
+        $1 ~ /^GOLD_REV_/ { goldGranted += $2 }
+        END {
+            multiplier = value["UPGRADE_PRICE_MULTIPLIER"] < 1 ? 1 : value["UPGRADE_PRICE_MULTIPLIER"]
+            for (key in value) {
+                if (key ~ /^PLAYER_OWNED_[0-9]+$/ && value[key] == 1) {
+                    number = substr(key, 14) + 0
+                    if (number == 1000 || number == 3000) continue  # the backups a team starts with
+                    if (!(number in price)) { print "an unexpected signing: " key; exit }
+                    spent += price[number]
+                }
+                if (key !~ /^PLAYER_(SPEED|JUMP|SHOOTING|DEFENSE)_[0-9]+$/) continue
+                levels = value[key] + (value[key "_UPGRADE_TS"] > 0)
+                for (level = 0; level < levels; ++level) {
+                    step = level <= 1 ? 1 : level + 1
+                    gold = int(1.5 * step); if (1.5 * step - gold > 0.5 || (1.5 * step - gold == 0.5 && gold % 2)) ++gold
+                    if (key ~ /SPEED/) goldSpent += multiplier * gold - 1; else spent += multiplier * 650 * step
+                }
+            }
+            print granted - value["CASH"] - spent, goldGranted - value["GOLD"] - goldSpent
+        }'
+}
+
+titles=0 earnedBefore=0
+for ((kill = 1; kill <= kills; ++kill)); do
+    delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
+    "$playtest" --data-dir "$work/data" --seed "$kill" "$work/career.play" >"$work/log" 2>&1 &
+    sleep "$delay"
+    if ! kill -KILL $! 2>/dev/null; then
+        wait $! || fail "the career failed: $(tail -n 5 "$work/log")"
+        break
+    fi
+    wait $! 2>/dev/null || true
+
+    [[ -f $profile/save.db ]] || continue
+    # The copy is looked at, so that the game itself is the first to open the killed save.
+    rm -rf "$work/copy" && mkdir "$work/copy" && cp "$profile"/save.db* "$work/copy/"
+    [[ $(sqlite3 "$work/copy/save.db" 'PRAGMA integrity_check') == ok ]] || fail "the save is damaged"
+    # A save begun but never written to has no table yet.
+    [[ $(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM sqlite_master WHERE name = "preferences"') == 1 ]] || continue
+    books=$(unaccounted "$work/copy/save.db")
+    [[ $books == "0 0" ]] || fail "the books do not balance: $books"
+    # Nothing that was saved is lost again.
+    earned=$(sqlite3 "$work/copy/save.db" 'SELECT coalesce(sum(value), 0) FROM preferences WHERE key LIKE "CASH\_REV\_%" ESCAPE "\"')
+    now=$(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM preferences WHERE key LIKE "TOURNAMENT\_COMPLETED\_%" ESCAPE "\" AND value > 0')
+    ((now >= titles)) || fail "the titles went down from $titles to $now"
+    ((earned >= earnedBefore)) || fail "the cash earned went down from $earnedBefore to $earned"
+    titles=$now earnedBefore=$earned
+done
+compgen -G "$profile/*unreadable*" >/dev/null && fail "a save was set aside as unreadable"
+echo "$((kill - 1)) kills; $titles tournaments won; the books balanced each time"

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace dunkora {
+
+class Driver;
+
+/// What a career cost and brought.
+struct CareerReport {
+    /// Tournaments won, each counted once.
+    int titles = 0;
+    int womensTitles = 0;
+    int matches = 0;
+    int losses = 0;
+    int signings = 0;
+    int upgrades = 0;
+    /// Spent in the background, waiting for tournaments and upgrades.
+    double secondsWaited = 0;
+};
+
+/// Plays a career by touch from wherever the game stands, a first launch included, until the team has won `titles`
+/// tournaments, at least one of each gender. It takes the lowest tournament on the map that it has not won, signs,
+/// upgrades and waits as the bracket demands, and pays for all of it with prize money, replaying a tournament it has
+/// won when it is short. Throws a `PlayFailure` if it gets nowhere.
+CareerReport PlayCareer(Driver& driver, int titles);
+
+}  // namespace dunkora
