@@ -90,6 +90,21 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
     }
 }
 
+TEST_F(RenderTest, PicturesBegunBeforeTheWindowOpensAreShownInItsFirstFrame) {
+    Square(Scene::Create("Left").At({-0.5f, 0}), kRed, 0);
+    Frame();
+    engine.PrepareDraw();
+    // The next picture wants one more, which is made the usual way.
+    Square(Scene::Create("Right").At({0.5f, 0}), kGreen, 0).sprite =
+        Sprite::FromSvg("other", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)");
+    Frame();
+
+    const Pixels shot = engine.Screenshot();
+    EXPECT_EQ(ColourAt(shot, 75, 50), kRed);
+    EXPECT_EQ(ColourAt(shot, 125, 50), kGreen);
+    EXPECT_EQ(ColourAt(shot, 10, 50), kBlue);
+}
+
 /// The loader drops or spoils these without a word.
 TEST(Art, UsesOnlyWhatTheSvgLoaderDraws) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Path("art"))) {
