@@ -28,14 +28,72 @@ launch() {
     wait "$pid" || true
 }
 
-# measure NAME COMMAND...
-measure() {
-    local up
-    up=$(for _ in {1..11}; do launch 0 "${@:2}"; done | sort -n | sed -n '6s/ .*//p')
-    echo "$1: window up in $up ms (median of 11), peak memory $(launch 5 "${@:2}" | cut -d' ' -f2) MB"
+bare=("$programs/dunkora-bare")
+game=("$programs/dunkora" --verbose --data-dir "$data")
+
+# median FILE COLUMN
+median() {
+    cut -d' ' -f"$2" "$1" | sort -n | sed -n '6p'
+}
+
+# Launches the two by turns, so that a change in the machine's load falls on both alike.
+launches() {
+    local runs
+    runs=$(mktemp -d)
+    for _ in {1..11}; do
+        launch 0 "${bare[@]}" >>"$runs/bare"
+        launch 0 "${game[@]}" >>"$runs/game"
+    done
+    launch 5 "${bare[@]}" >>"$runs/bare-memory"
+    launch 5 "${game[@]}" >>"$runs/game-memory"
+    echo "bare SDL: window up in $(median "$runs/bare" 1) ms (median of 11), peak memory" \
+        "$(cut -d' ' -f2 "$runs/bare-memory") MB"
+    echo "dunkora, to the menu: window up in $(median "$runs/game" 1) ms (median of 11), peak memory" \
+        "$(cut -d' ' -f2 "$runs/game-memory") MB"
+    rm -rf "$runs"
+}
+
+# over_3s PID WHAT [PERF_EVENT] prints the processor time that the process takes in 3 s, and how often the event
+# happens in them.
+over_3s() {
+    local before after happened=
+    before=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+    if [[ -n ${3:-} ]]; then
+        happened=", $(perf stat -x, -e "$3" -p "$1" sleep 3 2>&1 | cut -d, -f1) frames presented"
+    else
+        sleep 3
+    fi
+    after=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+    echo "$2: $(((after - before) * 1000 / $(getconf CLK_TCK))) ms of processor time in 3 s$happened"
+}
+
+# The game in the menu, then minimised, then back. Without a window manager, minimising is what one would do to the
+# window: unmap it. Presents are counted where perf may watch the call (as root); the processor time is shown anyway.
+minimised() {
+    local log=$data/minimised.log window pid probe=probe_libSDL2:SDL_RenderPresent counted= created=
+    "${game[@]}" >"$log" 2>&1 &
+    pid=$!
+    until grep -q 'Loading the scene MainUI' "$log"; do sleep 0.1; done
+    sleep 2
+    window=$(xdotool search --sync --onlyvisible --name '^Dunkora$')
+    if perf probe -q -x "$(ldd "$programs/dunkora" | awk '/libSDL2-2/ { print $3 }')" SDL_RenderPresent 2>/dev/null; then
+        counted=$probe created=1
+    elif perf probe -l 2>/dev/null | grep -q "$probe"; then
+        counted=$probe
+    fi
+    over_3s "$pid" "in the menu" $counted
+    xdotool windowunmap --sync "$window"
+    sleep 0.5
+    over_3s "$pid" "minimised" $counted
+    xdotool windowmap --sync "$window" windowfocus --sync "$window"
+    sleep 0.5
+    over_3s "$pid" "back" $counted
+    [[ -z $created ]] || perf probe -q -d "$probe" 2>/dev/null || true
+    kill "$pid"
+    wait "$pid" || true
 }
 
 printf 'set NUM_SESSIONS 9\nset TEAM_NAME "Benchwarmers"\n' | "$programs/dunkora-playtest" --data-dir "$data" -
-measure "bare SDL" "$programs/dunkora-bare"
-measure "dunkora, to the menu" "$programs/dunkora" --verbose --data-dir "$data"
+launches
+minimised
 for figures in ${*:-logic drawing replay scenes memory}; do "$programs/dunkora-benchmark" "$figures"; done

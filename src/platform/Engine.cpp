@@ -1,5 +1,9 @@
 #include "platform/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/WindowLoop.h"
 #include "platform/animation/Tweens.h"
 #include "platform/input/InputState.h"
@@ -28,6 +32,11 @@ void TellServices(const std::function<void(Service&)>& tell) {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+#ifdef __GLIBC__
+    // Rasters are made on short-lived threads, and glibc would give each its own heap. What is freed in one is not
+    // reused by the others, so the process would grow with every scene change, match after match.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Missing assets are reported before a window opens, and the clock outlasts every service that reads it.
     Assets::Path({});
     PerLaunch<Clock>();
@@ -85,6 +94,10 @@ void Engine::StepPhysics() {
 
 void Engine::Draw() {
     Use<Display>().Present(View::OfScreen());
+}
+
+void Engine::PrepareDraw() {
+    Use<Display>().Prepare(View::OfScreen());
 }
 
 Pixels Engine::Screenshot() {

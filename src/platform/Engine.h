@@ -31,6 +31,9 @@ public:
     void Frame(double seconds);
     /// Draws the scene as it stands and waits until the picture is finished.
     void Draw();
+    /// Before the first `Draw`: starts making the pictures that the scene shows, on other threads, while the window
+    /// opens.
+    void PrepareDraw();
     Pixels Screenshot();
 
     /// The application's pause: no frames are due until `Resume`.

@@ -30,11 +30,16 @@ void PostFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
 }  // namespace
 
 void WindowLoop::Run() {
-    // Opened only now, so that a launch that is refused never shows a window.
+    // The first frame is worked out and its pictures are begun before the window opens, which takes a while; they are
+    // made as it does. It is opened only now, so that a launch that is refused never shows a window.
+    const Vec2 asked = Screen::Size();
+    engine_.Frame(Lap());
+    engine_.PrepareDraw();
     display_.Open();
     FollowWindowSize();
-    Lap();
-    RunFrame();
+    // A window that came up at another size, as in full screen, is laid out for it before it is first drawn.
+    if (Screen::Size() != asked) engine_.Frame(Lap());
+    Redraw();
     Log::Debug("The first frame is up");
     while (!Application::IsQuitting()) {
         std::this_thread::sleep_until(lapStart_ + Duration(1.0 / Application::TargetFrameRate()) - kSleepMargin);

@@ -45,35 +45,47 @@ void FrameAndDraw(Engine& engine, double seconds) {
     engine.Draw();
 }
 
-/// The times of the frames of a few matches in which a play was live.
-std::vector<double> TimeLiveFrames(const std::function<void(Engine&, double)>& runFrame) {
-    std::vector<double> times;
+struct MatchFrames {
+    /// Of the frames that began and ended with a play live: no timeout or half-time break on the screen.
+    std::vector<double> live;
+    /// Of every frame from the tip-off on, the breaks and their dialogs too.
+    double longest = 0;
+};
+
+/// The times of the frames of a few matches.
+MatchFrames TimeMatchFrames(const std::function<void(Engine&, double)>& runFrame) {
+    MatchFrames frames;
     for (const int tournament : kSampledTournaments) {
         Driver driver;
         const Ref<GameController> match = LaunchMatch(driver, tournament, 3);
+        const auto isLive = [&] { return match && match->playingGame && !match->showingMsg; };
         driver.runFrame = [&](Engine& engine, double seconds) {
-            const bool live = match && match->playingGame;
+            const bool wasLive = isLive();
+            const bool begun = match && match->playingGame;
             const double time = Milliseconds([&] { runFrame(engine, seconds); });
-            if (live) times.push_back(time);
+            if (wasLive && isLive()) frames.live.push_back(time);
+            if (begun) frames.longest = std::max(frames.longest, time);
         };
         Autoplay(driver);
     }
-    return times;
+    return frames;
 }
 
 void MeasureLogic() {
-    const std::vector<double> times = TimeLiveFrames(&Engine::Frame);
+    const std::vector<double> times = TimeMatchFrames(&Engine::Frame).live;
     const double mean = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
     fmt::print("game logic, {} frames: median {:.3f} ms, 99th percentile {:.3f} ms, {:.0f} times real time\n",
                times.size(), Percentile(times, 50), Percentile(times, 99), 1000 / 60.0 / mean);
 }
 
 void MeasureDrawing() {
-    const std::vector<double> times = TimeLiveFrames(FrameAndDraw);
+    const MatchFrames frames = TimeMatchFrames(FrameAndDraw);
+    const std::vector<double>& times = frames.live;
     fmt::print(
-        "drawn match, {} frames: median {:.1f} ms, 99th percentile {:.1f} ms, longest {:.1f} ms; peak memory {:.0f} "
-        "MB\n",
-        times.size(), Percentile(times, 50), Percentile(times, 99), Percentile(times, 100), Megabytes("VmHWM"));
+        "drawn match, {} frames: median {:.1f} ms, 99th percentile {:.1f} ms, longest {:.1f} ms (with the breaks "
+        "{:.1f} ms); peak memory {:.0f} MB\n",
+        times.size(), Percentile(times, 50), Percentile(times, 99), Percentile(times, 100), frames.longest,
+        Megabytes("VmHWM"));
 }
 
 /// The drawn frames of the last plays, which record the replay: those in which the record camera took a picture, and

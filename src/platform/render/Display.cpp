@@ -53,7 +53,17 @@ void Display::Open() {
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) Fail("cannot draw in the window");
-    textures_.emplace(renderer_.get());
+    if (textures_)
+        textures_->SetRenderer(renderer_.get());
+    else
+        textures_.emplace(renderer_.get());
+}
+
+void Display::Prepare(const std::vector<View>& views) {
+    if (renderer_) return;
+    if (!textures_) textures_.emplace(nullptr);
+    Paint(views, static_cast<int>(Screen::Size().y));
+    textures_->RasteriseAhead();
 }
 
 glm::ivec2 Display::PixelSize() const {

@@ -17,6 +17,8 @@ public:
 
     /// Throws std::runtime_error, with a line fit for the user, if it cannot.
     void Open();
+    /// Before `Open`: starts making the pictures that these views show, so that they are made while the window opens.
+    void Prepare(const std::vector<View>& views);
 
     void Present(const std::vector<View>& views);
     /// Renders to a texture and reads it back.

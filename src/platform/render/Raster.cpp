@@ -1,6 +1,11 @@
 #include "platform/render/Raster.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <regex>
+#include <span>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -67,14 +72,88 @@ Bounds AreaOf(const SDL_Rect& part, Vec2 origin, float scale) {
     return {bottomLeft / scale, (bottomLeft + Vec2(part.w, part.h)) / scale};
 }
 
+Surface LoadSvg(std::string_view svg, int width, int height) {
+    const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    return Surface(IMG_LoadSizedSVG_RW(file.get(), width, height));
+}
+
+/// A length in percent would stand for another one in a band. Those of a gradient's stops are all right.
+bool HasPercentages(std::string_view svg) {
+    for (std::size_t at = svg.find('%'); at != std::string_view::npos; at = svg.find('%', at + 1)) {
+        const std::size_t value = svg.rfind("=\"", at);
+        if (value == std::string_view::npos || !svg.substr(0, value).ends_with("offset")) return true;
+    }
+    return false;
+}
+
+/// The SVG with a root that shows only `rows` rows of pixels from `first` on, of the picture `width` pixels wide. Empty
+/// if its root cannot be rewritten.
+std::string ShowingRows(const Sprite::Source& sprite, int width, int first, int rows) {
+    const std::size_t open = sprite.svg.find("<svg");
+    const std::size_t close = sprite.svg.find('>', open);
+    if (close == std::string::npos) return {};
+    std::vector<float> box = sprite.viewBox;
+    if (box.empty()) box = {0, 0, sprite.size.x, sprite.size.y};
+    if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) return {};
+
+    // In the SVG's units for each pixel down, when the whole picture is drawn.
+    const float unitsPerRow = box[3] / (sprite.size.y * static_cast<float>(width) / sprite.size.x);
+    static const std::regex kSizing(R"(\s(width|height|viewBox|preserveAspectRatio)="[^"]*")");
+    const std::string root = std::regex_replace(sprite.svg.substr(open + 4, close - open - 4), kSizing, "");
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})", width,
+                       rows, box[0], box[1] + static_cast<float>(first) * unitsPerRow, box[2],
+                       static_cast<float>(rows) * unitsPerRow, root, sprite.svg.substr(close + 1));
+}
+
+/// The whole picture from bands made side by side, or null if it cannot be made so.
+Surface LoadInBands(const Sprite::Source& sprite, int width, int height, int bands) {
+    // Each band is made a little taller than its share, and cut: the loader treats the rows along a picture's edges
+    // otherwise than those inside it.
+    constexpr int kOverlap = 4;
+    struct Band {
+        int first, top, bottom;
+        std::string svg;
+        Surface surface;
+    };
+    if (HasPercentages(sprite.svg)) return nullptr;
+    const int share = (height + bands - 1) / bands;
+    std::vector<Band> parts;
+    for (int first = 0; first < height; first += share) {
+        const int top = std::max(first - kOverlap, 0);
+        const int bottom = std::min(first + share + kOverlap, height);
+        parts.push_back({first, top, bottom, ShowingRows(sprite, width, top, bottom - top), nullptr});
+        if (parts.back().svg.empty()) return nullptr;
+    }
+    {
+        const auto make = [width](Band& part) { part.surface = LoadSvg(part.svg, width, part.bottom - part.top); };
+        std::vector<std::jthread> workers;
+        for (Band& part : std::span(parts).subspan(1)) workers.emplace_back(make, std::ref(part));
+        make(parts.front());
+    }
+    if (std::ranges::any_of(parts, [](const Band& part) { return !part.surface; })) return nullptr;
+    Surface whole(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, parts.front().surface->format->format));
+    if (!whole) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        const Band& part = parts[static_cast<std::size_t>(y / share)];
+        std::memcpy(static_cast<std::uint8_t*>(whole->pixels) + std::ptrdiff_t{y} * whole->pitch,
+                    PixelAt(*part.surface, 0, y - part.top), std::size_t{4} * width);
+    }
+    return whole;
+}
+
 }  // namespace
 
-Raster RasteriseSprite(const Sprite::Source& sprite, float scale) {
+Raster RasteriseSprite(const Sprite::Source& sprite, float scale, bool inBands) {
+    // Below this many pixels, one thread does it sooner than several would be started.
+    constexpr int kPixelsInABand = 160'000;
+    constexpr int kMostBands = 8;
     const int width = std::max(RoundHalfEven(sprite.size.x * scale), 1);
     scale = static_cast<float>(width) / sprite.size.x;
-    const Owned<SDL_RWops, SDL_RWclose> file(
-        SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size())));
-    const Surface surface(IMG_LoadSizedSVG_RW(file.get(), width, 0));
+    // As the SVG loader works the height out.
+    const int rows = static_cast<int>(std::ceil(sprite.size.y * scale));
+    const int bands = inBands ? std::clamp(width * rows / kPixelsInABand, 1, kMostBands) : 1;
+    Surface surface = bands > 1 ? LoadInBands(sprite, width, rows, bands) : nullptr;
+    if (!surface) surface = LoadSvg(sprite.svg, width, 0);
     if (!surface) {
         Log::Error("the sprite \"{}\" cannot be drawn: {}", sprite.name, IMG_GetError());
         return {};

@@ -16,8 +16,9 @@ struct Raster {
     bool opaque = false;
 };
 
-/// `scale` is pixels for each of the SVG's. Safe on any thread.
-Raster RasteriseSprite(const Sprite::Source& sprite, float scale);
+/// `scale` is pixels for each of the SVG's. A large picture is made in bands side by side, unless `inBands` is false.
+/// Safe on any thread.
+Raster RasteriseSprite(const Sprite::Source& sprite, float scale, bool inBands = true);
 /// In white. `scale` is pixels to the em, and `outline` is in ems.
 Raster RasteriseText(const std::string& line, Font font, float scale, float outline);
 

@@ -56,6 +56,7 @@ Sprite Sprite::FromSvg(std::string name, std::string svg) {
         return {};
     }
     Source source{std::move(name), std::move(svg), {width[0], height[0]}};
+    source.viewBox = RootNumbers(source.svg, "viewBox");
     if (const auto pivot = RootNumbers(source.svg, "data-pivot"); pivot.size() == 2)
         source.pivot = Vec2(pivot[0], source.size.y - pivot[1]) / source.size;
     if (const auto slice = RootNumbers(source.svg, "data-slice"); slice.size() == 4) {

@@ -27,6 +27,8 @@ public:
         Vec2 pivot{0.5f, 0.5f};
         /// Widths of the left and bottom borders, and of the right and top ones.
         Vec2 sliceMin{}, sliceMax{};
+        /// The numbers of the root's viewBox, as far as they could be read; none when it has none.
+        std::vector<float> viewBox;
     };
 
     Sprite() = default;

@@ -1,6 +1,8 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -50,6 +52,8 @@ const Texture* TextureCache::ForText(std::string_view line, Font font, float sca
 }
 
 const Texture* TextureCache::ForPixels(const std::shared_ptr<const Pixels>& pixels) {
+    // Nothing can be uploaded before there is a renderer.
+    if (!renderer_) return nullptr;
     auto upload = std::ranges::find_if(uploads_, [&](const Upload& each) { return each.source.lock() == pixels; });
     if (upload == uploads_.end()) {
         upload = uploads_.insert(upload, {pixels, {nullptr, {{0, 0}, {1, 1}}}});
@@ -87,26 +91,49 @@ bool TextureCache::HasSettled(Family& family, float scale) {
 }
 
 bool TextureCache::RasteriseMissing() {
-    if (jobs_.empty()) return false;
-    std::vector<Job> jobs = std::exchange(jobs_, {});
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            if (jobs[i].anyThread) jobs[i].result = jobs[i].rasterise();
-    };
-    {
-        const auto shared = static_cast<unsigned>(std::ranges::count(jobs, true, &Job::anyThread));
-        std::vector<std::jthread> workers;
-        while (workers.size() + 1 < std::min(shared, std::thread::hardware_concurrency())) workers.emplace_back(work);
-        for (Job& job : jobs)
-            if (!job.anyThread) job.result = job.rasterise();
-        work();
-    }
-    for (const Job& job : jobs) {
+    if (aheadWorker_.joinable()) aheadWorker_.join();
+    std::vector<Job> jobs = std::exchange(ahead_, {});
+    std::ranges::move(jobs_, std::back_inserter(jobs));
+    jobs_.clear();
+    if (jobs.empty()) return false;
+    Make(jobs, true);
+    for (Job& job : jobs) {
         job.texture->area = job.result.area;
         Fill(*job.texture, job.result.pixels, job.result.opaque);
+        // The driver has its own copy now, and a new scene's rasters together are many megabytes.
+        job.result.pixels = {};
     }
     return true;
+}
+
+void TextureCache::RasteriseAhead() {
+    if (aheadWorker_.joinable()) aheadWorker_.join();
+    std::ranges::move(jobs_, std::back_inserter(ahead_));
+    jobs_.clear();
+    aheadWorker_ = std::jthread([this] { Make(ahead_, false); });
+}
+
+void TextureCache::Make(std::vector<Job>& jobs, bool callerToo) {
+    const auto isShared = [](const Job& job) { return job.anyThread && !job.made; };
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            if (!isShared(jobs[i])) continue;
+            jobs[i].result = jobs[i].rasterise();
+            jobs[i].made = true;
+        }
+    };
+    const auto shared = static_cast<unsigned>(std::ranges::count_if(jobs, isShared));
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min(shared, std::thread::hardware_concurrency())) workers.emplace_back(work);
+    if (callerToo) {
+        for (Job& job : jobs) {
+            if (job.made || job.anyThread) continue;
+            job.result = job.rasterise();
+            job.made = true;
+        }
+    }
+    work();
 }
 
 void TextureCache::Fill(Texture& texture, const Pixels& pixels, bool opaque) {

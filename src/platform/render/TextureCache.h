@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <thread>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -28,7 +29,9 @@ struct Texture {
 /// `RasteriseMissing` then makes all of those side by side.
 class TextureCache {
 public:
+    /// Without a renderer it can only make rasters ahead, until `SetRenderer`.
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     const Texture* ForSprite(const Sprite& sprite, float scale);
     const Texture* ForText(std::string_view line, Font font, float scale, float outline);
@@ -36,6 +39,8 @@ public:
 
     /// False if nothing was missing.
     bool RasteriseMissing();
+    /// Starts making what is missing on other threads, and returns at once. The next `RasteriseMissing` finishes it.
+    void RasteriseAhead();
     /// Call after each picture; drops what has lain unused.
     void EndPicture();
 
@@ -56,6 +61,7 @@ private:
         std::function<Raster()> rasterise;
         bool anyThread;
         Raster result;
+        bool made = false;
     };
 
     struct Upload {
@@ -65,6 +71,8 @@ private:
 
     /// A usable texture, or null with `blank` set to a new one that the caller must have filled.
     const Texture* Choose(Family& family, float scale, Texture*& blank);
+    /// Side by side; those that must stay on the calling thread only if `callerToo`.
+    static void Make(std::vector<Job>& jobs, bool callerToo);
     static bool HasSettled(Family& family, float scale);
     void Fill(Texture& texture, const Pixels& pixels, bool opaque);
     void Evict();
@@ -74,6 +82,9 @@ private:
     std::unordered_map<std::string, Family> texts_;
     std::list<Upload> uploads_;
     std::vector<Job> jobs_;
+    std::vector<Job> ahead_;
+    /// Declared after what it works on, so that it is joined before that goes.
+    std::jthread aheadWorker_;
     double nextEviction_ = 0;
     std::uint64_t lastSerial_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/render/Raster.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Box.h"
@@ -87,6 +88,56 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
         camera.Capture(100, 50);
         EXPECT_NE(patched.rgba, before.rgba);
         EXPECT_EQ(patched.rgba, engine.Screenshot().rgba);
+    }
+}
+
+TEST_F(RenderTest, PicturesBegunBeforeTheWindowOpensAreShownInItsFirstFrame) {
+    Square(Scene::Create("Left").At({-0.5f, 0}), kRed, 0);
+    Frame();
+    engine.PrepareDraw();
+    // The next picture wants one more, which is made the usual way.
+    Square(Scene::Create("Right").At({0.5f, 0}), kGreen, 0).sprite =
+        Sprite::FromSvg("other", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)");
+    Frame();
+
+    const Pixels shot = engine.Screenshot();
+    EXPECT_EQ(ColourAt(shot, 75, 50), kRed);
+    EXPECT_EQ(ColourAt(shot, 125, 50), kGreen);
+    EXPECT_EQ(ColourAt(shot, 10, 50), kBlue);
+}
+
+TEST_F(RenderTest, ALargePictureMadeInBandsIsThePictureMadeWhole) {
+    const Sprite pictures[] = {
+        Sprite::Load("zindle/paintwork"),
+        Sprite::Load("arenas/scenery/sunburst"),
+        Sprite::FromSvg("moved", R"(<svg width="800" height="400" viewBox="-50 -50 200 100">
+            <circle cx="0" cy="0" r="40" fill="#f80"/><rect x="-50" y="20" width="200" height="3" fill="#08f"/></svg>)"),
+    };
+    for (const Sprite& picture : pictures) {
+        const float scale = 1000 / picture.Size().x;
+        const Raster banded = RasteriseSprite(*picture.Definition(), scale);
+        const Raster whole = RasteriseSprite(*picture.Definition(), scale, false);
+        EXPECT_EQ(banded.opaque, whole.opaque) << picture.Name();
+        EXPECT_EQ(banded.area.min, whole.area.min) << picture.Name();
+        EXPECT_EQ(banded.area.max, whole.area.max) << picture.Name();
+        ASSERT_EQ(banded.pixels.rgba.size(), whole.pixels.rgba.size()) << picture.Name();
+        // Smoothed edges may come out a shade apart, for the loader works each band out in its own numbers.
+        int worstAlpha = 0, worstColour = 0;
+        std::size_t apart = 0;
+        const std::vector<std::uint8_t>& mine = banded.pixels.rgba;
+        const std::vector<std::uint8_t>& theirs = whole.pixels.rgba;
+        for (std::size_t i = 0; i < theirs.size(); i += 4) {
+            const int alpha = std::abs(mine[i + 3] - theirs[i + 3]);
+            worstAlpha = std::max(worstAlpha, alpha);
+            int colour = 0;
+            for (std::size_t c = 0; c < 3; ++c) colour = std::max(colour, std::abs(mine[i + c] - theirs[i + c]));
+            if (std::min(mine[i + 3], theirs[i + 3]) >= 32) worstColour = std::max(worstColour, colour);
+            if (std::max(alpha, colour) > 1) ++apart;
+        }
+        // One sample of a pixel more or less covered, or the next shade of a gradient, on a few edges at most.
+        EXPECT_LE(worstAlpha, 255 / 4) << picture.Name();
+        EXPECT_LE(worstColour, 16) << picture.Name();
+        EXPECT_LT(apart, theirs.size() / 4 / 50) << picture.Name();
     }
 }
 
