@@ -21,18 +21,20 @@ std::string ReadMachineId(const fs::path& file) {
     return id.size() == kIdDigits ? id : std::string();
 }
 
-/// A machine without an id of its own (a container, say) is given one in the data folder.
-std::string MachineId(const fs::path& dataFolder) {
+}  // namespace
+
+std::string MachineId(const fs::path& dataFolder, std::initializer_list<fs::path> systemIds) {
     const fs::path standIn = dataFolder / "machine-id";
-    for (const fs::path& file : {standIn, fs::path("/etc/machine-id"), fs::path("/var/lib/dbus/machine-id")}) {
+    if (auto id = ReadMachineId(standIn); !id.empty()) return id;
+    for (const fs::path& file : systemIds) {
         if (auto id = ReadMachineId(file); !id.empty()) return id;
     }
     auto id = MakeRandomId();
     std::ofstream(standIn) << id << '\n';
+    std::error_code ignored;
+    fs::permissions(standIn, fs::perms::owner_read | fs::perms::owner_write, ignored);
     return id;
 }
-
-}  // namespace
 
 Identity Identity::Of(const fs::path& dataFolder, std::string_view profile) {
     const auto salt = fmt::format("dunkora/device/{}/{}", getuid(), profile);

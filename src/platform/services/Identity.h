@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ struct Identity {
     /// but it opens the account, so keep it out of logs.
     std::string deviceId;
 };
+
+/// The machine's id from the first of `systemIds` that holds one; a machine without (a container, say) is given one,
+/// kept in the data folder for its owner alone.
+std::string MachineId(const std::filesystem::path& dataFolder,
+                      std::initializer_list<std::filesystem::path> systemIds = {"/etc/machine-id",
+                                                                                "/var/lib/dbus/machine-id"});
 
 /// 128 bits from the system's random source, in hexadecimal.
 std::string MakeRandomId();

@@ -80,5 +80,15 @@ TEST(IdentityTest, TheDeviceIdIsStableForAProfileAndDiffersBetweenProfiles) {
     EXPECT_NE(Identity::Of(data.Path(), "ann").deviceId, Identity::Of(data.Path(), "bob").deviceId);
 }
 
+TEST(IdentityTest, AMachineWithoutAnIdIsGivenOneThatOnlyItsOwnerCanRead) {
+    const TemporaryFolder data;
+    const std::string id = MachineId(data.Path(), {data.Path() / "missing"});
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(MachineId(data.Path(), {}), id);
+    const auto perms = std::filesystem::status(data.Path() / "machine-id").permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
 }  // namespace
 }  // namespace dunkora
