@@ -48,7 +48,8 @@ std::vector<std::string> WantedButtons(const GameController& game) {
         const PlayerController& user = game.Controller(0);
         const bool mayCall = user.hasBall && user.hasTripleThreat && user.grounded && game.GetTimeouts() > 0;
         if (mayCall && wantsSwap && roster.IsLowOnHydration()) return {"TimeoutButton"};
-        return {};
+        // A launch that resumes the tutorial offers the scrimmage over a game that is already on.
+        return {"ScrimmageButton"};
     }
     std::vector<std::string> wanted(std::begin(kWaysOn), std::end(kWaysOn));
     if (wantsSwap) wanted.insert(wanted.begin(), fmt::format("PutInButton{}", FresherPlayer(roster)));
