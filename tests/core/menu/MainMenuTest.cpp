@@ -120,7 +120,8 @@ TEST_F(MainMenuTest, AFinishedUpgradeNamesItsPlayerAndLeadsToTheirPage) {
     const Player player = Players::GetBackup(true, 2);
     NotificationQueue::instance->Add(SessionVars::Now() + 3, Notification::UPGRADE_FINISHED, player.playerPrefNum);
     ASSERT_TRUE(RunUntil([] { return Scene::Find("AlertBox") != nullptr; }, 10));
-    EXPECT_THAT(VisibleTexts(), Contains(testing::Field(&SeenText::shown, testing::HasSubstr(player.fullName))));
+    EXPECT_THAT(VisibleTexts(), Contains(testing::Field(&SeenText::shown, testing::HasSubstr("YOUR " + player.fullName +
+                                                                                             " UPGRADE IS FINISHED"))));
 
     Tap("UPGRADE AGAIN");
     EXPECT_EQ(Navigation().currentScreenNum, screenEnum::Upgrade);
