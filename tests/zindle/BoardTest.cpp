@@ -178,6 +178,21 @@ TEST(PrizeSlotTest, GameOversGrowWithTheBallNumber) {
         EXPECT_EQ(std::ranges::count(SetupSlotsForZindle(ball), GameOver, &PrizeSlot::type), gameOvers) << ball;
 }
 
+TEST_F(ZindleBoardTest, TheStandAloneSecondBallDealsOneGameOverTile) {
+    OpenStandAloneBoard();
+    DropOnto({"75", SmallPrize, 75});
+    UntilShown(*board->dropBallButton);
+    int gameOverTiles = 0;
+    for (const auto& slot : board->prizeSlotHolder->prizeSlotHolderUI->slots) {
+        const Text& label = *slot->GetInChildren<PrizeSlotUI>()->label;
+        if (label.TermKey() == "ZINDLE GAME OVER") {
+            ++gameOverTiles;
+            EXPECT_EQ(label.Shown(), "GAME OVER");
+        }
+    }
+    EXPECT_EQ(gameOverTiles, 1);
+}
+
 TEST_F(ZindleBoardTest, StandAlonePointsAddUpAndANewGameStartsOver) {
     OpenStandAloneBoard();
     DropOnto({"2000", GrandPrize, 5000});

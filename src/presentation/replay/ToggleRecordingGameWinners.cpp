@@ -15,13 +15,13 @@ bool ReplaysOff() {
 }  // namespace
 
 void ToggleRecordingGameWinners::Start() {
-    text->SetText(ReplaysOff() ? "ENABLE GAME WINNER REPLAYS" : "DISABLE REPLAYS: DO THIS IF GAME RUNS SLOW");
+    text->SetTerm(Term{ReplaysOff() ? "ENABLE GAME WINNER REPLAYS" : "DISABLE REPLAYS: DO THIS IF GAME RUNS SLOW"});
 }
 
 void ToggleRecordingGameWinners::OnClick() {
     if (GameSounds::instance) GameSounds::instance->Play_select();
     const bool wasOff = ReplaysOff();
-    text->SetText(wasOff ? "GAME WINNER REPLAYS ENABLED!" : "GAME WINNER REPLAYS DISABLED");
+    text->SetTerm(Term{wasOff ? "GAME WINNER REPLAYS ENABLED!" : "GAME WINNER REPLAYS DISABLED"});
     PlayerPrefsHelper::SetInt(prefs::kDisableReplays, wasOff ? 0 : 1, kLocalOnly);
 }
 

@@ -43,7 +43,12 @@ void PrizeSlotUIHolder::ClearSlots() {
 void PrizeSlotUIHolder::SetupSlot(int slotNum, const PrizeSlot& prize) {
     Object& tile = Scene::Instantiate([&](Object& root) { buildTile(root, prize.type); }, {}, slots.at(slotNum).Get());
     tiles_[slotNum] = tile.Get<PrizeSlotUI>();
-    tiles_[slotNum]->label->SetText(std::string(prize.label));
+    Text& label = *tiles_[slotNum]->label;
+    // The only tile that reads as words rather than a number.
+    if (prize.type == PrizeSlot::SlotType::GameOver)
+        label.SetTerm(Term{"ZINDLE GAME OVER"});
+    else
+        label.SetText(std::string(prize.label));
 }
 
 void PrizeSlotUIHolder::ReachedSlot(int slotNum) {

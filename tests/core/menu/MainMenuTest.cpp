@@ -2,6 +2,7 @@
 #include "core/menu/TopNavBar.h"
 #include "core/model/Currency.h"
 #include "core/model/NotificationQueue.h"
+#include "core/model/PrefKeys.h"
 #include "core/model/SessionVars.h"
 #include "core/widgets/ProgressBar.h"
 #include "platform/ui/Text.h"
@@ -148,6 +149,25 @@ TEST_F(MainMenuTest, HomeCountsDownToTheDailyBag) {
     UntilText("0:07", 4);
     EXPECT_FALSE(IsTextVisible("DAILY BAG READY"));
     UntilText("DAILY BAG READY", 8);
+}
+
+TEST_F(MainMenuTest, TheReplaySwitchFlipsTheStoredChoiceAndSaysWhichWay) {
+    OpenMenu();
+    Tap("SettingsButton");
+    const auto label = [] { return Scene::Find("ReplaySwitch")->GetInChildren<Text>()->TermKey(); };
+    EXPECT_EQ(label(), "DISABLE REPLAYS: DO THIS IF GAME RUNS SLOW");
+    Tap("ReplaySwitch");
+    EXPECT_EQ(Prefs().GetInt(prefs::kDisableReplays), 1);
+    EXPECT_EQ(label(), "GAME WINNER REPLAYS DISABLED");
+    Tap("ReplaySwitch");
+    EXPECT_EQ(Prefs().GetInt(prefs::kDisableReplays), 0);
+    EXPECT_EQ(label(), "GAME WINNER REPLAYS ENABLED!");
+
+    Prefs().SetInt(prefs::kDisableReplays, 1);
+    Scene::Load("MainUI");
+    Wait(0.5);
+    Tap("SettingsButton");
+    EXPECT_EQ(label(), "ENABLE GAME WINNER REPLAYS");
 }
 
 }  // namespace
