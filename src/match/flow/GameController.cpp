@@ -294,6 +294,10 @@ void GameController::CheckPerformance() {
     if (frameRate > 1 && frameRate < kLowestFrameRate) ShowBallTrail(false);
 }
 
+void GameController::OnModifyTouramentNameLocalization(std::string& translation) const {
+    if (!translation.empty()) translation = tournament_->name + " " + translation;
+}
+
 void GameController::DebugButtonPressed() {
     if (++debugPresses_ >= kPressesToUnlockDebugText) debugText->object().SetActive(true);
 }

@@ -160,6 +160,8 @@ public:
     void MarkReplayEvent(int framesSinceEvent);
     /// The tenth press reveals the developers' figures.
     void DebugButtonPressed();
+    /// Puts the tournament's name before a translated round name.
+    void OnModifyTouramentNameLocalization(std::string& translation) const;
 
 private:
     struct Shot {

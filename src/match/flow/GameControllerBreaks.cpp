@@ -1,3 +1,4 @@
+#include "ads/model/AdMediation.h"
 #include "core/audio/GameNoise.h"
 #include "core/audio/GameSounds.h"
 #include "core/hints/GameHintMsg.h"
@@ -20,6 +21,8 @@ void GameController::TakeTimeout() {
     if (showingMsg || decided_) return;
     gameNoise->PauseBgSqueaks();
     GameSounds::instance->Play_light_click();
+    timeoutButton->SetHasBall(false);
+    AdMediation::HideTopBanner();
 
     if (!playerController->hasBall) {
         ShowHint(true).NeedBallForTimeout();

@@ -58,6 +58,8 @@ void BuildReplayCaption(GameController& game) {
     auto lines = kit::Column(band, 0).Stretched(Insets::Sides(kit::kGap, 6));
     game.replayTopText = kit::Label(lines, "", kit::kHeading).WithTextSize(40).Coloured(kit::kGold).WithWidth(580);
     game.tournamentName = kit::Label(lines, "", kit::kStrong).WithTextSize(24);
+    game.tournamentName->SetModifier(
+        [&game](std::string& translation) { game.OnModifyTouramentNameLocalization(translation); });
     caption.SetActive(false);
     game.replayObjects.push_back(caption);
 }

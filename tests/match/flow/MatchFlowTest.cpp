@@ -1,4 +1,5 @@
 #include "core/model/Stats.h"
+#include "match/breaks/TimeoutButton.h"
 #include "match/flow/GameRoster.h"
 #include "match/model/MatchRules.h"
 #include "platform/physics/RigidBody.h"
@@ -132,6 +133,8 @@ TEST_F(Breaks, ATimeoutNeedsTheBallAndThereAreThree) {
     Tap("TimeoutButton");
     EXPECT_TRUE(IsTextVisible("YOU ARE OUT OF"));
     EXPECT_FALSE(game->showingMsg);
+    const TimeoutButton& button = *game->timeoutButton;
+    EXPECT_EQ(button.image->color, button.noBallColor) << "a refused timeout greys the button until the next catch";
 }
 
 TEST_F(Breaks, AtHalfTimeTheUserGivesDrinksAndSwapsPlayers) {

@@ -1,5 +1,8 @@
+#include "career/model/Tournament.h"
 #include "core/model/Stats.h"
 #include "platform/services/GifRecorder.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Text.h"
 #include "support/MatchTest.h"
 
 namespace dunkora {
@@ -71,6 +74,9 @@ TEST_F(MatchTools, TheLastPlaysAreRecordedUnlessReplaysAreOff) {
         ASSERT_TRUE(recorder);
         EXPECT_EQ(recorder->GetState(), GifRecorder::State::Recording);
         EXPECT_GT(recorder->FrameCount(), 10);
+        const Tournament& tournament = game->GetTournament();
+        EXPECT_EQ(game->tournamentName->Shown(),
+                  tournament.name + " " + Localization::Translate(Term{tournament.GetCurrentRoundName()}));
         // The winning basket stops it; the frames go on to the results screen.
         Score(kUser);
         UntilScene("GameResults", 10);
