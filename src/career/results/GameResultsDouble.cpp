@@ -1,12 +1,15 @@
 #include <utility>
 
 #include "ads/manager/AdsManager.h"
+#include "ads/model/VideoCounters.h"
 #include "career/results/DoubleRewardsBox.h"
 #include "career/results/GameResults.h"
 #include "career/results/ResultsBox.h"
 #include "core/audio/GameSounds.h"
 #include "core/hud/XpLevelBar.h"
 #include "core/model/Currency.h"
+#include "core/model/FlurryAnalytics.h"
+#include "core/model/Stats.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
 #include "platform/text/Strings.h"
@@ -23,6 +26,8 @@ void GameResults::OfferDoubleRewards() {
     // The box brings ways on of its own.
     claimButton->SetActive(false);
     doubleRewardsBox->object().SetActive(true);
+    FlurryAnalytics::LogEvent("SHOW_DOUBLE_REWARDS_BOX",
+                              {{"type", "vungle"}, {"num_wins_milestone", Stats::GetNumWinsMilestone()}});
 }
 
 void GameResults::DoubleRewardsOnClick() {
@@ -30,6 +35,7 @@ void GameResults::DoubleRewardsOnClick() {
     Time::SetScale(1);
     GameSounds::instance->Play_select();
     afterClaim_.showIntAd = false;
+    VideoCounters::LogVideoRequest("DOUBLEREWARDS");
     doubleRewardsBox->object().SetActive(false);
     videoStarted_ = AdsManager::instance->ShowRewardVideo();
     if (!videoStarted_) AdFail();

@@ -2,12 +2,15 @@
 
 #include "ads/bonus/BonusReward.h"
 #include "ads/manager/AdsManager.h"
+#include "career/model/Tournaments.h"
 #include "career/results/ChampAward_C.h"
 #include "career/results/GameResults.h"
 #include "career/results/ResultsBox.h"
 #include "core/audio/GameSounds.h"
 #include "core/model/Currency.h"
+#include "core/model/FlurryAnalytics.h"
 #include "core/model/SessionVars.h"
+#include "core/model/Stats.h"
 #include "online/model/AchievementsManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -106,6 +109,10 @@ Routine GameResults::GoToNextScene() {
     SessionVars::instance->goToTutorial = false;
     co_await Seconds(kLeaveDelaySeconds);
     if (afterClaim_.showIntAd && AdsManager::instance && AdsManager::instance->isInterstalAdsReady()) {
+        FlurryAnalytics::LogEvent("SHOW_INT_AD_RESULTS", {{"num_wins", Stats::GetNumWins()},
+                                                          {"num_losses", Stats::GetNumLosses()},
+                                                          {"current_tour", Tournaments::GetCurrentTournamentNum()},
+                                                          {"num_wins_milestone", Stats::GetNumWinsMilestone()}});
         intCompleted_ = false;
         co_await Seconds(kInterstitialDelaySeconds);
         std::ignore = AdsManager::instance->ShowInterstitialAds();

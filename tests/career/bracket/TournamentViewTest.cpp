@@ -1,4 +1,5 @@
 #include "career/bracket/AbilityReqBox.h"
+#include "career/bracket/BracketRoundLabels.h"
 #include "career/bracket/TournamentWaitBox.h"
 #include "career/model/TourRequests.h"
 #include "core/model/SessionVars.h"
@@ -98,6 +99,34 @@ TEST_F(TournamentViewTest, ARoundJustWonFliesItsPrizesAndThenMovesTheLabelsOn) {
     Wait(4);
     EXPECT_EQ(labels.rounds[0].arrow->color, labels.completed.arrow);
     EXPECT_EQ(labels.rounds[1].arrow->color, labels.current.arrow);
+}
+
+TEST_F(TournamentViewTest, TheRoundLabelsTellRoundsBehindFromTheOneToPlayAndThoseAhead) {
+    OpenBracket(0);
+    BracketRoundLabels& labels = *View().bracketRoundLabels;
+    enum Shown { Ahead, Current, Completed, Failed };
+    const struct {
+        int round;
+        bool failed, dimFinal;
+        std::array<Shown, 3> looks;
+        std::array<bool, 3> dimmed;
+    } cases[] = {
+        {1, false, false, {Current, Ahead, Ahead}, {false, true, false}},
+        {2, false, true, {Completed, Current, Ahead}, {true, false, true}},
+        {2, true, false, {Completed, Failed, Failed}, {true, true, false}},
+        {3, false, false, {Completed, Completed, Current}, {true, true, false}},
+        {4, false, false, {Completed, Completed, Completed}, {true, true, false}},
+    };
+    const std::array lookOf{&labels.ahead, &labels.current, &labels.completed, &labels.failed};
+    for (const auto& [round, failed, dimFinal, looks, dimmed] : cases) {
+        labels.SetCurrentRound(round, failed, dimFinal);
+        for (int k = 0; k < BracketRoundLabels::kNumRounds; ++k) {
+            const BracketRoundLabels::Look* expected = lookOf[looks[k]];
+            EXPECT_EQ(labels.rounds[k].arrow->color, expected->arrow) << round << failed << k;
+            EXPECT_EQ(labels.rounds[k].name->color, expected->name) << round << failed << k;
+            EXPECT_EQ(labels.rounds[k].dimmer->IsActive(), dimmed[k]) << round << failed << k;
+        }
+    }
 }
 
 TEST_F(TournamentViewTest, ATitleIsCelebratedOnceAndTheMapMovesOn) {

@@ -1,5 +1,6 @@
 #include <limits>
 #include <set>
+#include <sstream>
 
 #include "career/model/Tournaments.h"
 #include "core/model/NotificationQueue.h"
@@ -127,6 +128,31 @@ TEST_F(TournamentsTest, AWaitStartsOnceAndIsAnnouncedToTheSecond) {
     EXPECT_EQ(Get(2).GetSecondsWaited(kLaunchTime + 300), 300);
     EXPECT_THAT(NotificationQueue::instance->notifications(),
                 ElementsAre(Notification{kLaunchTime + 547, Notification::TAB_TOUR, 0}));
+}
+
+TEST_F(TournamentsTest, TheOpponentsRecordIsMadeUpFromTheUsersOwnForEachRound) {
+    Store("NUM_WINS", 20);
+    Store("NUM_LOSSES", 3);
+    // Wins before the random extra of 0 to 4, and losses, for a user with 20 wins and 3 losses in tournament 6.
+    const struct {
+        int round, leastWins, losses;
+    } cases[] = {{1, 3 + 6 + 2, 20 + 9}, {2, 20 + 6 + 1, 3 + 5}, {3, 20 + 6 + 5, 3 + 8}};
+    Tournament& boston = Get(6);
+    for (const auto [round, leastWins, losses] : cases) {
+        boston.SetCurrentRound(round);
+        std::set<int> extras;
+        for (int draw = 0; draw < 200; ++draw) {
+            int wins = 0, lost = 0;
+            char dash = 0;
+            std::istringstream record(boston.GetCurrentOpponentRecord());
+            ASSERT_TRUE(record >> wins >> dash >> lost && dash == '-' && record.peek() == EOF) << record.str();
+            EXPECT_EQ(lost, losses) << round;
+            extras.insert(wins - leastWins);
+        }
+        EXPECT_EQ(extras, (std::set{0, 1, 2, 3, 4})) << round;
+    }
+    boston.SetCurrentRound(Tournament::kTitleWon);
+    EXPECT_EQ(boston.GetCurrentOpponentRecord(), "");
 }
 
 TEST_F(TournamentsTest, TheLiveEventFollowsTheSeason) {

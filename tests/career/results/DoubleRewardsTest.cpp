@@ -42,6 +42,15 @@ TEST_F(DoubleRewardsTest, TheSplitTestChoosesTheBubbleAndHowLongDecliningWaits) 
     }
 }
 
+TEST_F(DoubleRewardsTest, TheOfferAndTheVideoItStartsAreLogged) {
+    using testing::Contains;
+    Offer(1);
+    EXPECT_THAT(TakeEvents(), Contains("SHOW_DOUBLE_REWARDS_BOX type:vungle num_wins_milestone:10"));
+    Wait(0.2);
+    Tap("DoubleRewardsButton");
+    EXPECT_THAT(TakeEvents(), Contains("PLAY_VIDEO_AD type:DOUBLEREWARDS num_wins_milestone:10"));
+}
+
 TEST_F(DoubleRewardsTest, NoOfferAfterAFinalOrALossOrWithoutAVideo) {
     Wait(1);
     const MatchStats loss{.p1Score = 3, .p2Score = 11};

@@ -67,6 +67,13 @@ TEST_F(ResultsTest, AForfeitedFinalIsSecondPlaceAndPaysNothing) {
     EXPECT_EQ(Currency::GetCurrentCash() + Currency::GetCurrentXp(), 0);
     EXPECT_TRUE(Tournaments::InScene().GetCurrentTournament().LostLastAttempt());
     EXPECT_FALSE(PendingTourRequests().showCashAnim);
+
+    // A forfeit always asks for an interstitial, and says so first.
+    TakeEvents();
+    Tap("ClaimButton");
+    Wait(0.3);
+    EXPECT_THAT(TakeEvents(), testing::Contains("SHOW_INT_AD_RESULTS num_wins:10 num_losses:0 current_tour:0 "
+                                                "num_wins_milestone:10"));
 }
 
 TEST_F(ResultsTest, PracticeAndTheTutorialLeaveTheBracketAlone) {
