@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "core/model/Navigation.h"
+#include "core/model/PrefKeys.h"
 #include "driver/Autoplay.h"
 #include "driver/Driver.h"
 #include "match/flow/GameController.h"
@@ -52,12 +53,15 @@ struct MatchFrames {
     double longest = 0;
 };
 
-/// The times of the frames of a few matches.
-MatchFrames TimeMatchFrames(const std::function<void(Engine&, double)>& runFrame) {
+/// The times of the frames of a few matches. The replay's recorder renders a picture now and then, so where nothing
+/// else is drawn it may be switched off with the game's own setting.
+MatchFrames TimeMatchFrames(const std::function<void(Engine&, double)>& runFrame, bool replays = true) {
     MatchFrames frames;
     for (const int tournament : kSampledTournaments) {
         Driver driver;
         const Ref<GameController> match = LaunchMatch(driver, tournament, 3);
+        // Read at each of the last plays.
+        Use<Preferences>().SetInt(prefs::kDisableReplays, replays ? 0 : 1);
         const auto isLive = [&] { return match && match->playingGame && !match->showingMsg; };
         driver.runFrame = [&](Engine& engine, double seconds) {
             const bool wasLive = isLive();
@@ -72,10 +76,13 @@ MatchFrames TimeMatchFrames(const std::function<void(Engine&, double)>& runFrame
 }
 
 void MeasureLogic() {
-    const std::vector<double> times = TimeMatchFrames(&Engine::Frame).live;
-    const double mean = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
-    fmt::print("game logic, {} frames: median {:.3f} ms, 99th percentile {:.3f} ms, {:.0f} times real time\n",
-               times.size(), Percentile(times, 50), Percentile(times, 99), 1000 / 60.0 / mean);
+    for (const bool replays : {false, true}) {
+        const std::vector<double> times = TimeMatchFrames(&Engine::Frame, replays).live;
+        const double mean = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+        fmt::print("game logic{}, {} frames: median {:.3f} ms, 99th percentile {:.3f} ms, {:.0f} times real time\n",
+                   replays ? " with the replay recorded" : "", times.size(), Percentile(times, 50),
+                   Percentile(times, 99), 1000 / 60.0 / mean);
+    }
 }
 
 void MeasureDrawing() {

@@ -96,6 +96,11 @@ void GameController::Awake() {
     isLiveEvent_ = !twoPlayerMode && !inPractice_ && !inTutorial && tournament_->type == tournamentTypeEnum::LiveEvent;
 }
 
+void GameController::OnDestroy() {
+    // Only a match that ended hands its recording on to the results; one that was left or restarted drops it.
+    if (!decided_) DestroyAll(replayObjects);
+}
+
 void GameController::Start() {
     if (IsSwitchedOn("RAN_TOURNAMENT")) PickRandomTournament();
     gameComputer->SetTournament(*tournament_);

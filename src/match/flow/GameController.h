@@ -176,6 +176,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Set-up.
     void PickRandomTournament();

@@ -10,9 +10,22 @@
 
 namespace dunkora {
 
+namespace {
+
+/// The recorder of the latest match. It outlives its scene, so one that nobody took on would otherwise stay, with all
+/// its frames, through every later match.
+Ref<GifRecorder>& Newest() {
+    static Ref<GifRecorder> newest;
+    return newest;
+}
+
+}  // namespace
+
 void GifRecorder::Awake() {
     if (!cam) cam = object().Get<Camera>();
     object().KeepAcrossScenes();
+    if (GifRecorder* older = Newest().Get(); older && older != this) older->object().Destroy();
+    Newest() = *this;
 }
 
 void GifRecorder::Record() {

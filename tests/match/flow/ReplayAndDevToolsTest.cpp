@@ -86,5 +86,32 @@ TEST_F(MatchTools, TheLastPlaysAreRecordedUnlessReplaysAreOff) {
     }
 }
 
+TEST_F(MatchTools, ARecordingNobodyTakesOnIsDropped) {
+    Prefs().SetInt("AUTO_WIN_ENABLED", 1);
+    const auto recordLastPlays = [this] {
+        StartQuiet(Mode::Tournament);
+        ScoreTen();
+        UntilLive();
+        Wait(1);
+        return game->gifRecorder;
+    };
+    // A match left before its end drops its recording.
+    Ref<GifRecorder> left = recordLastPlays();
+    ASSERT_TRUE(left);
+    Scene::Load("GamePlay");
+    Wait(0.5);
+    EXPECT_FALSE(left);
+
+    // One that ended keeps it for the results; a new match that records replaces it, should the results never come.
+    Ref<GifRecorder> ended = recordLastPlays();
+    ASSERT_TRUE(ended);
+    TapWin(5);
+    Wait(0.5);
+    Ref<GifRecorder> next = recordLastPlays();
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(next);
+    EXPECT_EQ(Scene::FindAll<GifRecorder>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace dunkora
