@@ -14,6 +14,7 @@
 #include "driver/Driver.h"
 #include "match/flow/GameController.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/GifEncoder.h"
 #include "platform/services/GifRecorder.h"
 #include "platform/storage/Preferences.h"
 
@@ -98,7 +99,7 @@ void MeasureDrawing() {
 /// The drawn frames of the last plays, which record the replay: those in which the record camera took a picture, and
 /// the others.
 void MeasureReplay() {
-    std::vector<double> capturing, others;
+    std::vector<double> capturing, others, writing;
     for (const int tournament : kSampledTournaments) {
         Driver driver;
         const Ref<GameController> match = LaunchMatch(driver, tournament, 3);
@@ -112,6 +113,17 @@ void MeasureReplay() {
             (recorder->framesSinceGoodLookingEvent != before ? capturing : others).push_back(time);
         };
         Autoplay(driver);
+        // The GIF of what was kept, written here on this thread as the encoder would on its own.
+        // The match is over by now, and its recorder has gone on with the results.
+        const Ref<GifRecorder> recorder = Scene::Find<GifRecorder>("RecordCamera");
+        if (!recorder || recorder->FrameCount() == 0) continue;
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "dunkora-benchmark.gif";
+        const GifMovie movie{recorder->Frames()};
+        writing.push_back(Milliseconds([&] { GifEncoder::Write(movie, file, [](float) {}); }));
+        fmt::print("the replay's GIF, {} frames of {}x{}: written in {:.0f} ms, {:.0f} kB\n", movie.frames.size(),
+                   movie.frames.front()->width, movie.frames.front()->height, writing.back(),
+                   static_cast<double>(std::filesystem::file_size(file)) / 1024);
+        std::filesystem::remove(file);
     }
     for (const auto& [name, times] : {std::pair{"with a capture", &capturing}, {"without", &others}})
         fmt::print("recorded plays, frames {}: {}, median {:.1f} ms, 99th percentile {:.1f} ms, longest {:.1f} ms\n",
