@@ -5,7 +5,8 @@ source "$(dirname "$0")/common.sh"
 programs=$root/build/release
 
 if [[ -z ${UNDER_XVFB:-} ]]; then
-    install_packages "${game_packages[@]}" "${test_packages[@]}"
+    # perf counts the frames presented while the window is minimised.
+    install_packages "${game_packages[@]}" "${test_packages[@]}" linux-perf
     build release dunkora dunkora-bare dunkora-benchmark dunkora-playtest
     UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24' "$0" "$@"
 fi

@@ -35,7 +35,7 @@ def ring(d, x, radii, start, end, depth=0):
     d.poly(WHITE, project(outer + inner))
 
 
-def specks(d, ink, count, size):
+def flecks(d, ink, count, size):
     for _ in range(count):
         (x, y), = project([(d.between(-820, 820), d.between(-0.95, 0.95))])
         radius = d.between(0.4, 1) * size
@@ -68,9 +68,9 @@ def floor_tiles(d):
 @court
 def floor_asphalt(d):
     patch(d, grey(0.95), -BASELINE_X, BASELINE_X, -1, 1)
-    specks(d, grey(0.92), 22, 60)
-    specks(d, grey(1), 110, 7)
-    specks(d, grey(0.86), 110, 6)
+    flecks(d, grey(0.92), 22, 60)
+    flecks(d, grey(1), 110, 7)
+    flecks(d, grey(0.86), 110, 6)
 
 
 @court

@@ -20,7 +20,7 @@ GROUPS = {
         bronze    oval   waves     black    round  brown  arched button  grin  plain
         fair      heart  spiky     ginger   keen   green  angry  pointed cocky freckles
         peach     round  mullet    blond    merry  blue   raised bulb    gap   blush      moustache
-        sand      long   sidepart  black    almond dark   flat   button  smile plain      specs
+        sand      long   sidepart  black    almond dark   flat   button  smile plain      glasses
         umber     square flattop   black    keen   dark   flat   broad   beam  cheekbones tuft
         olive     heavy  topknot   espresso fierce hazel  bushy  hook    grin  plain      big
         tan       chisel quiff     brown    calm   ice    arched pointed smirk cheekbones stubble stud
@@ -48,7 +48,7 @@ GROUPS = {
     """,
     "p1BackupFemale": """
         sand      round  pigtails  pink     wide   brown  fine   dainty  gap   blush
-        fair      heart  pixie     black    round  grey   sharp  dainty  smirk plain      redspecs
+        fair      heart  pixie     black    round  grey   sharp  dainty  smirk plain      redglasses
         ebony     oval   puff      espresso merry  dark   fine   button  grin  plain      pinkband hoop
         olive     oval   braidcrown teal    almond brown  fine   dainty  beam  blush
         porcelain oval   plait     platinum keen   ice    sharp  pointed lips  freckles
@@ -73,7 +73,7 @@ GROUPS = {
         brown     heavy  waves     grey     calm   dark   flat   broad   smile lined      full bluegoggles
         tan       oval   fade      espresso round  brown  flat   button  beam  plain      redband
         porcelain heart  sidepart  platinum fierce ice    sharp  pointed stern cheekbones
-        bronze    round  afro      auburn   wide   hazel  raised bulb    grin  plain      roundspecs
+        bronze    round  afro      auburn   wide   hazel  raised bulb    grin  plain      roundglasses
         sand      square topknot   black    fierce dark   angry  button  stern scar       tuft
         fair      long   surfer    brown    calm   green  flat   hook    smile plain      full
         ebony     chisel mohawk    platinum keen   amber  angry  broad   grit  plain      strap
@@ -82,7 +82,7 @@ GROUPS = {
         umber     oval   twists    red      wide   dark   arched broad   shout plain      stubble
         porcelain square flattop   ginger   fierce grey   flat   button  smirk freckles   plaster
         brown     square cornrows  espresso fierce brown  angry  broad   stern plain      goatee blueband
-        tan       long   bald      white    merry  brown  bushy  hook    grin  lined      goatee specs
+        tan       long   bald      white    merry  brown  bushy  hook    grin  lined      goatee glasses
     """,
     "p2Female": """
         fair      oval   highpony  auburn   keen   green  sharp  dainty  smirk freckles
@@ -94,7 +94,7 @@ GROUPS = {
         ebony     heart  boxbraids black    calm   dark   sharp  button  lips  cheekbones whiteband
         olive     oval   wavy      espresso almond hazel  sharp  pointed cocky mole
         fair      square braidcrown honey   fierce ice    angry  button  grit  plain      paint
-        brown     oval   bun       black    round  brown  fine   button  smile plain      roundspecs
+        brown     oval   bun       black    round  brown  fine   button  smile plain      roundglasses
         tan       heart  undercut  platinum keen   amber  sharp  dainty  smirk plain      hoop
         porcelain oval   long      black    calm   violet sharp  dainty  pout  plain
         umber     heart  puffs     red      keen   brown  sharp  button  cocky plain
@@ -102,7 +102,7 @@ GROUPS = {
         bronze    round  ponytail  espresso merry  dark   arched button  grin  blush      blueband
         sand      round  bob       blue     wide   dark   fine   dainty  shout blush
         brown     oval   twists    violet   keen   dark   sharp  button  smile plain
-        fair      long   lowbun    grey     calm   blue   sharp  pointed lips  lined      specs
+        fair      long   lowbun    grey     calm   blue   sharp  pointed lips  lined      glasses
         ebony     oval   fade      blond    almond dark   fine   button  beam  cheekbones hoop
         olive     heart  twinbuns  green    keen   hazel  sharp  dainty  laugh plain      plaster
         tan       oval   plaits    black    fierce brown  angry  button  stern plain      bandana

@@ -58,10 +58,10 @@ def resonate(sound, hertz, quality):
 
 def sweep_filter(sound, centres, octaves):
     """A band-pass whose centre follows `centres` (one value a sample), `octaves` wide."""
-    hertz, times, spectrum = signal.stft(sound, RATE, nperseg=512, noverlap=448)
+    hertz, times, bins = signal.stft(sound, RATE, nperseg=512, noverlap=448)
     centre = np.interp(times * RATE, np.arange(len(centres)), centres)
     distance = np.log2(np.maximum(hertz, 20)[:, None] / centre) / octaves
-    return signal.istft(spectrum / (1 + 4 * distance**2) ** 1.5, RATE, nperseg=512, noverlap=448)[1][: len(sound)]
+    return signal.istft(bins / (1 + 4 * distance**2) ** 1.5, RATE, nperseg=512, noverlap=448)[1][: len(sound)]
 
 
 def noise(rng, seconds):

@@ -47,21 +47,21 @@ ToggleWidget Toggle(Object& parent, std::string_view icon, const Words& words, A
     return {{tile, *tile}, ToggleLook(tile.face, icon, true), ToggleLook(tile.face, icon, false)};
 }
 
-Widget<TabDisplayer> TabStrip(Object& parent, const std::vector<TabSpec>& tabs, std::function<void(int)> onSelect) {
+Widget<TabDisplayer> TabStrip(Object& parent, const std::vector<TabEntry>& tabs, std::function<void(int)> onSelect) {
     auto row = Row(parent, kGapSmall).Named("TabStrip").Sized({600, 68}).Shared();
     auto& strip = row.Add<TabDisplayer>();
     strip.activeColor = kOrange;
     strip.notActiveColor = kCard;
     std::vector<ButtonWidget> buttons;
-    for (const TabSpec& spec : tabs) {
+    for (const TabEntry& entry : tabs) {
         const int index = static_cast<int>(strip.tabImages.size());
-        auto tab = TextButton(row, spec.words, kCard, [&strip, onSelect, index] {
+        auto tab = TextButton(row, entry.words, kCard, [&strip, onSelect, index] {
             strip.SetActiveTab(index);
             if (onSelect) onSelect(index);
         });
         tab.Named("Tab" + std::to_string(index)).Docked(Edge::Left, 0);
-        if (!spec.icon.empty()) tab.WithIcon(spec.icon);
-        const auto* plain = std::get_if<std::string>(&spec.words);
+        if (!entry.icon.empty()) tab.WithIcon(entry.icon);
+        const auto* plain = std::get_if<std::string>(&entry.words);
         tab.label.object().SetActive(!plain || !plain->empty());
         strip.tabImages.emplace_back(tab.plate);
         buttons.push_back(tab);

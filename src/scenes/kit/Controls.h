@@ -27,14 +27,14 @@ struct ToggleWidget : Handle<ToggleWidget, Button> {
 /// A wide switch with a name, and the icons `icon`_on and `icon`_off.
 ToggleWidget Toggle(Object& parent, std::string_view icon, const Words& words, Action action);
 
-struct TabSpec {
+struct TabEntry {
     /// Either may be empty.
     std::string icon;
     Words words = {};
 };
 
 /// A row of equal tabs named "Tab0", "Tab1" and so on. A press colours its tab and calls `onSelect`.
-Widget<TabDisplayer> TabStrip(Object& parent, const std::vector<TabSpec>& tabs, std::function<void(int)> onSelect);
+Widget<TabDisplayer> TabStrip(Object& parent, const std::vector<TabEntry>& tabs, std::function<void(int)> onSelect);
 
 Widget<InputField> TextField(Object& parent, const Words& placeholder, int maxLength);
 

@@ -32,7 +32,7 @@ void BuildSlot(Object& slot) {
 }
 
 void BuildWardrobe(Object& side, CustomItemDisplay& display) {
-    std::vector<kit::TabSpec> tabs;
+    std::vector<kit::TabEntry> tabs;
     for (const ItemLook& look : kItemLooks) tabs.push_back({look.icon, Term{look.nameTerm}});
     display.tabDisplayer = kit::TabStrip(side, tabs, std::bind_front(&CustomItemDisplay::TypeOnClick, &display))
                                .Docked(Edge::Top, kTabsHeight);

@@ -12,7 +12,7 @@ constexpr float kScoreWidth = 42;
 constexpr float kLineRoom = 14;
 constexpr float kLineWidth = 3;
 
-struct RoundSpec {
+struct RoundLayout {
     const char* term;
     /// From the top down, two to a match. The last is the user's.
     std::vector<int> slots;
@@ -95,7 +95,7 @@ void BuildTrophy(Object& column, TournamentView& view) {
 }  // namespace
 
 void BuildBracket(Object& parent, TournamentView& view) {
-    const RoundSpec rounds[] = {
+    const RoundLayout rounds[] = {
         {"QUARTERFINALS", {0, 3, 6, 8, 10, 11, 12, 13}}, {"SEMIFINALS", {1, 4, 7, 9}}, {"CHAMPIONSHIP", {2, 5}}};
     constexpr float kShare = 1.f / BracketRoundLabels::kNumRounds;
 
