@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/audio/Mixer.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
 
 namespace dunkora {
 namespace {
@@ -56,7 +57,9 @@ void AdMediation::PlayVid() {
 }
 
 void AdMediation::ShowMediationTestSuite() {
-    Log::Debug("Mediation test suite: no ad account is connected");
+    const auto appId = Use<Settings>().Text(Settings::kAdsAppId);
+    Log::Debug("Mediation test suite for app id \"{}\": no ad network is connected, so there is nothing to show",
+               appId.empty() ? "(none set)" : appId);
 }
 
 void AdMediation::LogCall(std::string_view operation) {

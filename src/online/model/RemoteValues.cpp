@@ -17,6 +17,7 @@ void SaveVarListIntoPlayerPrefs(const std::string& varList) {
     for (const auto& item : Split(varList, ';')) {
         const auto equals = item.find('=');
         if (equals != 0 && equals != std::string::npos) {
+            Log::Debug("VAR_LIST item \"{}\": {} = \"{}\"", item, item.substr(0, equals), item.substr(equals + 1));
             StoreRemoteValue(item.substr(0, equals), item.substr(equals + 1));
         } else if (!item.empty()) {
             Log::Warn("Skipping \"{:.40}\" in VAR_LIST: it is not KEY=value", item);

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view kAdsInterstitialId = "ads.interstitialId";
     static constexpr std::string_view kAdsVideoId = "ads.videoId";
     static constexpr std::string_view kAdsTestDevices = "ads.testDevices";
+    /// The ad account's app id, named by the developers' mediation test suite.
+    static constexpr std::string_view kAdsAppId = "ads.appId";
 
     explicit Settings(const std::filesystem::path& dataFolder);
 
