@@ -17,3 +17,8 @@ run_tests release
 # also with extreme values in every preference.
 build debug dunkora-platform-tests dunkora-playtest
 run_tests debug --tests-regex '^(sanitized\.platform|play\.monkey|system\.extreme_preferences)'
+
+# And under the thread sanitizer: the engine's tests and the pictures' and the replay's, which make rasters and GIFs
+# on other threads.
+build threads dunkora-platform-tests dunkora-presentation-tests
+run_tests threads --tests-regex '^sanitized\.'

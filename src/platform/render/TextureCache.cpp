@@ -127,8 +127,9 @@ void TextureCache::Make(std::vector<Job>& jobs, bool callerToo) {
     std::vector<std::jthread> workers;
     while (workers.size() + 1 < std::min(shared, std::thread::hardware_concurrency())) workers.emplace_back(work);
     if (callerToo) {
+        // The workers are writing the shared jobs' `made` meanwhile: only this thread's jobs may be looked at.
         for (Job& job : jobs) {
-            if (job.made || job.anyThread) continue;
+            if (job.anyThread || job.made) continue;
             job.result = job.rasterise();
             job.made = true;
         }
