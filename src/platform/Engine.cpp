@@ -71,6 +71,7 @@ void Engine::Frame(double seconds) {
     world.DestroyDoomed();
     if (world.IsSceneRequested()) {
         world.LoadRequestedScene([] { PerLaunch<PhysicsWorld>().RestoreDefaults(); });
+        Use<Display>().SceneReplaced();
         // The new scene is drawn in this frame, so it is posed and laid out now.
         world.RunPhase(&Component::Animate);
         world.RunPhase(&Component::LateUpdate);

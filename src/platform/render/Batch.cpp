@@ -9,6 +9,9 @@
 namespace dunkora {
 namespace {
 
+/// Changes of texture or blending in one part of a picture drawn in parts.
+constexpr int kChangesInAPart = 32;
+
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
 }
@@ -73,13 +76,22 @@ void Batch::Measure(Mesh& mesh) {
     mesh.extent = {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-void Batch::Submit(SDL_Renderer* renderer, const SDL_Rect& area) const {
+void Batch::Submit(SDL_Renderer* renderer, const SDL_Rect& area, FinishDrawing finish) const {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, &area);
+    const Mesh* last = nullptr;
+    int changes = 0;
     for (const Mesh& mesh : meshes_) {
         SDL_Rect clip;
         if (!SDL_HasIntersection(&mesh.extent, &area) || !SDL_IntersectRect(&mesh.clip, &area, &clip)) continue;
+        if (!last || mesh.texture != last->texture || mesh.blend != last->blend) {
+            if (finish && ++changes % kChangesInAPart == 0) {
+                SDL_RenderFlush(renderer);
+                finish();
+            }
+        }
+        last = &mesh;
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_Texture* texture = mesh.texture ? mesh.texture->handle.get() : nullptr;
         const SDL_BlendMode mode = mesh.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;

@@ -17,6 +17,9 @@ constexpr std::uint64_t MixHash(std::uint64_t hash, std::uint64_t value) {
     return hash ^ hash >> 29;
 }
 
+/// The OpenGL call that waits until the driver has drawn all that it was given.
+using FinishDrawing = void (*)();
+
 /// One picture as a list of meshes, back to front.
 class Batch {
 public:
@@ -48,8 +51,10 @@ public:
     void Finish();
 
     const std::vector<Mesh>& Meshes() const { return meshes_; }
-    /// Draws what lies in `area`, over black.
-    void Submit(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    /// Draws what lies in `area`, over black. With `finish`, in parts: the software driver keeps a copy of its whole
+    /// drawing state, some tens of kilobytes, for each change of texture or blending until it draws, and a full
+    /// picture of the menu makes over a hundred of them.
+    void Submit(SDL_Renderer* renderer, const SDL_Rect& area, FinishDrawing finish = nullptr) const;
 
 private:
     void Measure(Mesh& mesh);

@@ -1,5 +1,7 @@
 #include "platform/render/Display.h"
 
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Screen.h"
@@ -78,7 +80,7 @@ void Display::ToggleFullscreen() {
 }
 
 void Display::Present(const std::vector<View>& views) {
-    Render(views, screen_, Screen::Size());
+    Render(views, screen_, Screen::Size(), std::exchange(sceneReplaced_, false));
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), screen_->Handle(), nullptr, nullptr);
     if (!options_.headless) return SDL_RenderPresent(renderer_.get());
@@ -103,11 +105,13 @@ void Display::Capture(const std::vector<View>& views, Pixels& into, int width, i
     SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
-void Display::Render(const std::vector<View>& views, std::optional<RenderTarget>& target, glm::ivec2 size) {
+void Display::Render(const std::vector<View>& views, std::optional<RenderTarget>& target, glm::ivec2 size,
+                     bool sceneReplaced) {
     Open();
     if (!target || target->Size() != size) target.emplace(renderer_.get(), size);
     // The first pass finds out which rasters are missing, so that they can all be made at once.
     Paint(views, size.y);
+    if (sceneReplaced) textures_->DropUnused();
     while (textures_->RasteriseMissing()) Paint(views, size.y);
     batch_.Finish();
     target->Show(batch_);

@@ -21,6 +21,8 @@ public:
     void Prepare(const std::vector<View>& views);
 
     void Present(const std::vector<View>& views);
+    /// The next picture on the screen is a new scene's: what it does not show is dropped before its pictures are made.
+    void SceneReplaced() { sceneReplaced_ = true; }
     /// Renders to a texture and reads it back.
     Pixels Capture(const std::vector<View>& views, int width, int height);
     /// The same into a picture whose memory it reuses.
@@ -36,7 +38,8 @@ private:
         ~VideoSystem();
     };
 
-    void Render(const std::vector<View>& views, std::optional<RenderTarget>& target, glm::ivec2 size);
+    void Render(const std::vector<View>& views, std::optional<RenderTarget>& target, glm::ivec2 size,
+                bool sceneReplaced = false);
     void Paint(const std::vector<View>& views, int height);
 
     EngineOptions options_;
@@ -47,6 +50,7 @@ private:
     std::optional<RenderTarget> capture_;
     std::optional<TextureCache> textures_;
     Batch batch_;
+    bool sceneReplaced_ = false;
 };
 
 }  // namespace dunkora

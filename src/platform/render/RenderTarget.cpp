@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace dunkora {
 namespace {
@@ -19,10 +20,17 @@ void AddJoined(std::vector<SDL_Rect>& areas, SDL_Rect area) {
     areas.push_back(area);
 }
 
+FinishDrawing FinishDrawingOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return nullptr;
+    return reinterpret_cast<FinishDrawing>(SDL_GL_GetProcAddress("glFinish"));
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, glm::ivec2 size)
     : renderer_(renderer),
+      finish_(FinishDrawingOf(renderer)),
       size_(size),
       cells_((size + kCellSide - 1) / kCellSide),
       texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y)),
@@ -34,7 +42,7 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, glm::ivec2 size)
 void RenderTarget::Show(const Batch& batch) {
     std::vector<std::uint64_t> hashes = HashCells(batch);
     SDL_SetRenderTarget(renderer_, texture_.get());
-    for (const SDL_Rect& area : ChangedAreas(hashes)) batch.Submit(renderer_, area);
+    for (const SDL_Rect& area : ChangedAreas(hashes)) batch.Submit(renderer_, area, finish_);
     shown_ = std::move(hashes);
 }
 

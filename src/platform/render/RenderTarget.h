@@ -26,6 +26,8 @@ private:
     std::vector<SDL_Rect> ChangedAreas(const std::vector<std::uint64_t>& hashes) const;
 
     SDL_Renderer* renderer_;
+    /// Null unless the renderer draws with OpenGL.
+    FinishDrawing finish_;
     glm::ivec2 size_;
     glm::ivec2 cells_;
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;

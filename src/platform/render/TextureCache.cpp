@@ -157,6 +157,18 @@ void TextureCache::EndPicture() {
     Evict();
 }
 
+void TextureCache::DropUnused() {
+    const double now = Time::UnscaledNow();
+    const auto unused = [&](const Texture& texture) {
+        const auto isFor = [&texture](const Job& job) { return job.texture == &texture; };
+        return texture.lastUsed < now && std::ranges::none_of(jobs_, isFor) && std::ranges::none_of(ahead_, isFor);
+    };
+    for (auto* families : {&sprites_, &texts_}) {
+        for (auto& [name, family] : *families) family.textures.remove_if(unused);
+        std::erase_if(*families, [](const auto& entry) { return entry.second.textures.empty(); });
+    }
+}
+
 void TextureCache::Evict() {
     const double now = Time::UnscaledNow();
     std::vector<std::pair<double, std::size_t>> idle;

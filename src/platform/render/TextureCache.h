@@ -43,6 +43,10 @@ public:
     void RasteriseAhead();
     /// Call after each picture; drops what has lain unused.
     void EndPicture();
+    /// Drops at once every texture that the picture being painted has not asked for, but those still being made. Call
+    /// it when a scene has been replaced, before `RasteriseMissing`: the new scene seldom shows what the old one did,
+    /// and its rasters then take the memory that the old textures held instead of adding to it.
+    void DropUnused();
 
 private:
     struct Want {

@@ -91,6 +91,28 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
     }
 }
 
+TEST_F(RenderTest, APictureOfManyTexturesDrawnInPartsLeavesNoneOut) {
+    // Two hundred squares ten pixels a side, each with a texture and a colour of its own.
+    constexpr int kColumns = 20, kRows = 10;
+    const auto tint = [](int column, int row) { return unsigned(column * 12) << 16 | unsigned(row * 25) << 8 | 0x80; };
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const std::string name = fmt::format("tile{}_{}", column, row);
+            Scene::Create(name)
+                .At({-1.9f + 0.2f * static_cast<float>(column), 0.9f - 0.2f * static_cast<float>(row)})
+                .Add<SpriteRenderer>(Sprite::FromSvg(
+                    name, R"(<svg width="20" height="20"><rect width="20" height="20" fill="#fff"/></svg>)"))
+                .color = Color::Hex(tint(column, row));
+        }
+    }
+    Frame();
+
+    const Pixels shot = engine.Screenshot();
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            EXPECT_EQ(ColourAt(shot, 10 * column + 5, 10 * row + 5), tint(column, row)) << column << ", " << row;
+}
+
 TEST_F(RenderTest, PicturesBegunBeforeTheWindowOpensAreShownInItsFirstFrame) {
     Square(Scene::Create("Left").At({-0.5f, 0}), kRed, 0);
     Frame();
