@@ -20,9 +20,22 @@ void AddJoined(std::vector<SDL_Rect>& areas, SDL_Rect area) {
     areas.push_back(area);
 }
 
+/// Only a driver that draws on the processor holds its state for every change until it draws: a graphics card's
+/// would only be kept waiting.
+bool DrawsInSoftware() {
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer(name);
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
 FinishDrawing FinishDrawingOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return nullptr;
+    if (!DrawsInSoftware()) return nullptr;
     return reinterpret_cast<FinishDrawing>(SDL_GL_GetProcAddress("glFinish"));
 }
 

@@ -26,7 +26,7 @@ private:
     std::vector<SDL_Rect> ChangedAreas(const std::vector<std::uint64_t>& hashes) const;
 
     SDL_Renderer* renderer_;
-    /// Null unless the renderer draws with OpenGL.
+    /// Null unless the renderer draws with OpenGL on the software driver.
     FinishDrawing finish_;
     glm::ivec2 size_;
     glm::ivec2 cells_;
