@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image>=2.6 SDL2_ttf>=2.20 SDL2_mixer>=2.6)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image>=2.6 SDL2_ttf>=2.20)
+pkg_check_modules(MIXER REQUIRED IMPORTED_TARGET SDL2_mixer>=2.6)
 pkg_check_modules(CGIF REQUIRED IMPORTED_TARGET cgif)
 
 find_package(box2d 2.4 REQUIRED)
