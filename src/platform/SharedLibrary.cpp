@@ -1,7 +1,6 @@
 #include "platform/SharedLibrary.h"
 
 #include <dlfcn.h>
-
 #include <fmt/format.h>
 
 namespace dunkora {

@@ -116,8 +116,7 @@ HttpClient::Response HttpClient::Perform(const std::string& url, const std::vect
     }
 
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(nullptr, library.freeHeaders);
-    for (const auto& header : headers)
-        headerList.reset(library.appendHeader(headerList.release(), header.c_str()));
+    for (const auto& header : headers) headerList.reset(library.appendHeader(headerList.release(), header.c_str()));
 
     Response response;
     CURL* curl = Connect(library, curl_, timeout_, aborted_);
