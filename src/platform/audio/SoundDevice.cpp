@@ -92,6 +92,24 @@ struct MixerLibrary {
     }
 };
 
+/// Loading a library holds up the other threads' loading and mapping of memory, the window's opening among them, so
+/// the sound library waits for the first picture.
+struct LoadingGate {
+    std::mutex mutex;
+    std::condition_variable_any opened;
+    bool open = false;
+};
+
+LoadingGate& Gate() {
+    static LoadingGate gate;
+    return gate;
+}
+
+const MixerLibrary& LoadMixer() {
+    static const MixerLibrary mix;
+    return mix;
+}
+
 /// One of SDL_mixer's channels. Its own volume has only 128 steps and cannot amplify, so the gain is an effect.
 struct Channel {
     SoundId sound = 0;
@@ -202,8 +220,8 @@ private:
 };
 
 /// Drives the speakers from a thread of its own, so that decoding a clip for its first play never holds up a frame.
-/// The thread begins by loading SDL_mixer and opening the device; what is asked before then waits for it, so the
-/// first sounds are late by that much but still heard.
+/// The thread begins by loading SDL_mixer and opening the device, once the window is up; what is asked before then
+/// waits for it, so the first sounds are late by that much but still heard.
 class SoundDevice final : public AudioOutput {
 public:
     ~SoundDevice() override {
@@ -241,7 +259,7 @@ private:
 
     /// Empty, and every command dropped from then on, when there is no sound to be had.
     std::optional<Speakers> Open() {
-        static const MixerLibrary mix;
+        const MixerLibrary& mix = LoadMixer();
         if (!mix.library.IsLoaded()) {
             Log::Warn("No sound, so the game will be silent: {}", mix.library.Problem());
         } else if (mix.openAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
@@ -256,6 +274,8 @@ private:
     }
 
     void Work(const std::stop_token& stop) {
+        LoadingGate& gate = Gate();
+        if (std::unique_lock lock(gate.mutex); !gate.opened.wait(lock, stop, [&gate] { return gate.open; })) return;
         std::optional<Speakers> speakers = Open();
         std::unique_lock lock(mutex_);
         while (posted_.wait(lock, stop, [this] { return !commands_.empty(); })) {
@@ -279,6 +299,15 @@ private:
 };
 
 }  // namespace
+
+void AllowLoadingSound() {
+    LoadingGate& gate = Gate();
+    {
+        const std::scoped_lock lock(gate.mutex);
+        gate.open = true;
+    }
+    gate.opened.notify_all();
+}
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
     // SDL's subsystems are started on the main thread; only the device is opened on the sound thread.
