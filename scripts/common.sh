@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 game_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libglm-dev libsqlite3-dev
-    libcurl4-openssl-dev libssl-dev libcgif-dev libgif-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
+    libcurl4-openssl-dev libcgif-dev libgif-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
     libgtest-dev libgmock-dev fonts-cherrybomb fonts-roboto-unhinted
     libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils ca-certificates
 )

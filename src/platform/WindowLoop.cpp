@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Screen.h"
@@ -41,6 +42,7 @@ void WindowLoop::Run() {
     if (Screen::Size() != asked) engine_.Frame(Lap());
     Redraw();
     Log::Debug("The first frame is up");
+    AllowLoadingSound();
     while (!Application::IsQuitting()) {
         std::this_thread::sleep_until(lapStart_ + Duration(1.0 / Application::TargetFrameRate()) - kSleepMargin);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);

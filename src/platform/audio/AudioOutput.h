@@ -40,8 +40,10 @@ public:
     virtual void Stop(SoundId id) = 0;
 };
 
-/// The machine's sound device, or null when there is none.
+/// The machine's sound device, or null when there is none. It plays nothing before `AllowLoadingSound`, which the
+/// window calls once its first picture is up; what is asked of it until then is played from then on.
 std::unique_ptr<AudioOutput> OpenSoundDevice();
+void AllowLoadingSound();
 
 inline std::filesystem::path AudioFile(std::string_view clipName) {
     return Assets::Path("audio/" + std::string(clipName) + ".ogg");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/audio/AudioOutput.h"
 
 namespace dunkora {
@@ -35,6 +37,77 @@ constexpr float kLimiterRelease = 0.99994f;
 
 std::span<float> Samples(void* buffer, int bytes) {
     return {static_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)};
+}
+
+/// SDL_mixer brings 18 libraries of its own, whose loading and constructors would hold up every start, while the
+/// first sound is wanted only once the window is up. So it is loaded on the sound thread, as the window opens.
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_SetPostMix) setPostMix = nullptr;
+    decltype(&Mix_RegisterEffect) registerEffect = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+    decltype(&Mix_Paused) paused = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_ExpireChannel) expireChannel = nullptr;
+
+    MixerLibrary() {
+        library.Find("Mix_OpenAudioDevice", openAudioDevice);
+        library.Find("Mix_CloseAudio", closeAudio);
+        library.Find("Mix_Quit", quit);
+        library.Find("Mix_AllocateChannels", allocateChannels);
+        library.Find("Mix_SetPostMix", setPostMix);
+        library.Find("Mix_RegisterEffect", registerEffect);
+        library.Find("Mix_LoadWAV", loadWav);
+        library.Find("Mix_FreeChunk", freeChunk);
+        library.Find("Mix_LoadMUS", loadMusic);
+        library.Find("Mix_FreeMusic", freeMusic);
+        library.Find("Mix_PlayMusic", playMusic);
+        library.Find("Mix_VolumeMusic", volumeMusic);
+        library.Find("Mix_PauseMusic", pauseMusic);
+        library.Find("Mix_ResumeMusic", resumeMusic);
+        library.Find("Mix_HaltMusic", haltMusic);
+        library.Find("Mix_GroupAvailable", groupAvailable);
+        library.Find("Mix_PlayChannel", playChannel);
+        library.Find("Mix_Pause", pause);
+        library.Find("Mix_Resume", resume);
+        library.Find("Mix_Paused", paused);
+        library.Find("Mix_HaltChannel", haltChannel);
+        library.Find("Mix_ExpireChannel", expireChannel);
+    }
+};
+
+/// Loading a library holds up the other threads' loading and mapping of memory, the window's opening among them, so
+/// the sound library waits for the first picture.
+struct LoadingGate {
+    std::mutex mutex;
+    std::condition_variable_any opened;
+    bool open = false;
+};
+
+LoadingGate& Gate() {
+    static LoadingGate gate;
+    return gate;
+}
+
+const MixerLibrary& LoadMixer() {
+    static const MixerLibrary mix;
+    return mix;
 }
 
 /// One of SDL_mixer's channels. Its own volume has only 128 steps and cannot amplify, so the gain is an effect.
@@ -70,63 +143,65 @@ struct Limiter {
 /// The open device, with the clips decoded so far. Its calls may block.
 class Speakers {
 public:
-    Speakers() {
-        Mix_AllocateChannels(kChannels);
-        Mix_SetPostMix(&Limiter::Apply, &limiter_);
+    explicit Speakers(const MixerLibrary& mix) : mix_(mix) {
+        mix_.allocateChannels(kChannels);
+        mix_.setPostMix(&Limiter::Apply, &limiter_);
     }
 
+    Speakers(const Speakers&) = delete;
+    Speakers& operator=(const Speakers&) = delete;
+
     ~Speakers() {
-        Mix_FreeMusic(stream_);
-        for (const auto& [file, chunk] : decoded_) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mix_.freeMusic(stream_);
+        for (const auto& [file, chunk] : decoded_) mix_.freeChunk(chunk);
+        mix_.closeAudio();
+        mix_.quit();
     }
 
     void StartStream(SoundId id, const std::string& file, SoundLevel level) {
-        Mix_FreeMusic(stream_);
-        stream_ = Mix_LoadMUS(file.c_str());
+        mix_.freeMusic(stream_);
+        stream_ = mix_.loadMusic(file.c_str());
         streamSound_ = id;
-        Mix_VolumeMusic(0);
-        if (Mix_PlayMusic(stream_, kForever) != 0) Log::Error("Cannot play {}: {}", file, Mix_GetError());
+        mix_.volumeMusic(0);
+        if (mix_.playMusic(stream_, kForever) != 0) Log::Error("Cannot play {}: {}", file, Mix_GetError());
         Adjust(id, level);
     }
 
     void StartClip(SoundId id, const std::string& file, bool loop, SoundLevel level) {
         Mix_Chunk* chunk = Decode(file);
-        const int number = Mix_GroupAvailable(-1);
+        const int number = mix_.groupAvailable(-1);
         if (!chunk || number < 0) return;
 
         Channel& channel = channels_.at(number);
         channel.sound = id;
         channel.gain = channel.appliedGain = level.paused ? 0 : level.gain;
-        Mix_RegisterEffect(number, &Channel::ApplyGain, nullptr, &channel);
-        Mix_PlayChannel(number, chunk, loop ? kForever : 0);
+        mix_.registerEffect(number, &Channel::ApplyGain, nullptr, &channel);
+        mix_.playChannel(number, chunk, loop ? kForever : 0);
         Adjust(id, level);
     }
 
     void Adjust(SoundId id, SoundLevel level) {
         if (id == streamSound_) {
-            Mix_VolumeMusic(static_cast<int>(std::lround(level.gain * MIX_MAX_VOLUME)));
-            level.paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+            mix_.volumeMusic(static_cast<int>(std::lround(level.gain * MIX_MAX_VOLUME)));
+            level.paused ? mix_.pauseMusic() : mix_.resumeMusic();
         } else if (const int number = ChannelOf(id); number >= 0) {
-            level.paused ? Mix_Pause(number) : Mix_Resume(number);
+            level.paused ? mix_.pause(number) : mix_.resume(number);
             channels_.at(number).gain = level.gain;
         }
     }
 
     void Stop(SoundId id) {
-        if (id == streamSound_) Mix_HaltMusic();
+        if (id == streamSound_) mix_.haltMusic();
         const int number = ChannelOf(id);
         if (number < 0) return;
         channels_.at(number).gain = 0;
-        Mix_Paused(number) ? Mix_HaltChannel(number) : Mix_ExpireChannel(number, kStopMilliseconds);
+        mix_.paused(number) ? mix_.haltChannel(number) : mix_.expireChannel(number, kStopMilliseconds);
     }
 
 private:
     Mix_Chunk* Decode(const std::string& file) {
         const auto [entry, isNew] = decoded_.try_emplace(file, nullptr);
-        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+        if (isNew) entry->second = mix_.loadWav(file.c_str());
         if (isNew && !entry->second) Log::Error("Cannot play {}: {}", file, Mix_GetError());
         return entry->second;
     }
@@ -136,6 +211,7 @@ private:
         return found == channels_.end() ? -1 : static_cast<int>(found - channels_.begin());
     }
 
+    const MixerLibrary& mix_;
     std::map<std::string, Mix_Chunk*> decoded_;
     std::array<Channel, kChannels> channels_;
     Mix_Music* stream_ = nullptr;
@@ -144,61 +220,99 @@ private:
 };
 
 /// Drives the speakers from a thread of its own, so that decoding a clip for its first play never holds up a frame.
+/// The thread begins by loading SDL_mixer and opening the device, once the window is up; what is asked before then
+/// waits for it, so the first sounds are late by that much but still heard.
 class SoundDevice final : public AudioOutput {
 public:
+    ~SoundDevice() override {
+        worker_.request_stop();
+        worker_.join();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
     void Start(SoundId id, const AudioClip& clip, Playback playback, SoundLevel level) override {
-        Post([this, id, file = AudioFile(clip.Name()).string(), playback, level] {
+        Post([id, file = AudioFile(clip.Name()).string(), playback, level](Speakers& speakers) {
             if (playback == Playback::Stream)
-                speakers_.StartStream(id, file, level);
+                speakers.StartStream(id, file, level);
             else
-                speakers_.StartClip(id, file, playback == Playback::Loop, level);
+                speakers.StartClip(id, file, playback == Playback::Loop, level);
         });
     }
 
     void Adjust(SoundId id, SoundLevel level) override {
-        Post([this, id, level] { speakers_.Adjust(id, level); });
+        Post([id, level](Speakers& speakers) { speakers.Adjust(id, level); });
     }
 
     void Stop(SoundId id) override {
-        Post([this, id] { speakers_.Stop(id); });
+        Post([id](Speakers& speakers) { speakers.Stop(id); });
     }
 
 private:
-    void Post(std::function<void()> command) {
+    using Command = std::function<void(Speakers&)>;
+
+    void Post(Command command) {
         const std::scoped_lock lock(mutex_);
+        if (silent_) return;
         commands_.push_back(std::move(command));
         posted_.notify_one();
     }
 
+    /// Empty, and every command dropped from then on, when there is no sound to be had.
+    std::optional<Speakers> Open() {
+        const MixerLibrary& mix = LoadMixer();
+        if (!mix.library.IsLoaded()) {
+            Log::Warn("No sound, so the game will be silent: {}", mix.library.Problem());
+        } else if (mix.openAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+            Log::Warn("No sound device, so the game will be silent: {}", SDL_GetError());
+        } else {
+            return std::optional<Speakers>(std::in_place, mix);
+        }
+        const std::scoped_lock lock(mutex_);
+        silent_ = true;
+        commands_.clear();
+        return std::nullopt;
+    }
+
     void Work(const std::stop_token& stop) {
+        LoadingGate& gate = Gate();
+        if (std::unique_lock lock(gate.mutex); !gate.opened.wait(lock, stop, [&gate] { return gate.open; })) return;
+        std::optional<Speakers> speakers = Open();
         std::unique_lock lock(mutex_);
         while (posted_.wait(lock, stop, [this] { return !commands_.empty(); })) {
             const auto command = std::move(commands_.front());
             commands_.pop_front();
             lock.unlock();
-            command();
+            command(*speakers);
             lock.lock();
         }
+        lock.unlock();
+        speakers.reset();
         SDL_TLSCleanup();
     }
 
-    Speakers speakers_;
     std::mutex mutex_;
     std::condition_variable_any posted_;
-    std::deque<std::function<void()>> commands_;
-    /// Last, so that it is joined before the rest goes.
+    std::deque<Command> commands_;
+    bool silent_ = false;
+    /// Last, so that it starts once the rest is there.
     std::jthread worker_{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> OpenSoundDevice() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
-        return std::make_unique<SoundDevice>();
+void AllowLoadingSound() {
+    LoadingGate& gate = Gate();
+    {
+        const std::scoped_lock lock(gate.mutex);
+        gate.open = true;
+    }
+    gate.opened.notify_all();
+}
 
+std::unique_ptr<AudioOutput> OpenSoundDevice() {
+    // SDL's subsystems are started on the main thread; only the device is opened on the sound thread.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return std::make_unique<SoundDevice>();
     Log::Warn("No sound device, so the game will be silent: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 

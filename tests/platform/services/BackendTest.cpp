@@ -1,4 +1,5 @@
 #include <future>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,6 +79,20 @@ TEST(IdentityTest, TheDeviceIdIsStableForAProfileAndDiffersBetweenProfiles) {
     const TemporaryFolder data;
     EXPECT_EQ(Identity::Of(data.Path(), "ann").deviceId, Identity::Of(data.Path(), "ann").deviceId);
     EXPECT_NE(Identity::Of(data.Path(), "ann").deviceId, Identity::Of(data.Path(), "bob").deviceId);
+}
+
+// Every player's account is found again by this hash, so it must not change by a bit.
+TEST(IdentityTest, TheSaltedHashIsHmacSha256) {
+    const std::string longKey(131, '\xaa');
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Jefe", "what do ya want for nothing?", "5BDCC146BF60754E6A042426089575C75A003F089D2739839DEC58B964EC3843"},
+        {longKey, "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60E431591EE0B67F0D8A26AACBF5B77F8E0BC6213728C5140546040F0EE37F54"},
+        {"dunkora/account", "0123456789ABCDEF0123456789ABCDEF",
+         "7E6DDAD6A6B738FD732D28B2F9CB1CEC12C037C3B04BEEC8AB6B8375919DAE8E"},
+        {"", std::string(56, 'x'), "C5D1F92F84CFC270242E57F5EB58B7926B6F13A6A9DF97113AE679829E3D6602"},
+    };
+    for (const auto& [salt, text, hash] : cases) EXPECT_EQ(SaltedHash(salt, text), hash) << text;
 }
 
 TEST(IdentityTest, AMachineWithoutAnIdIsGivenOneThatOnlyItsOwnerCanRead) {

@@ -2,10 +2,55 @@
 
 #include <curl/curl.h>
 
+#include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/services/backend/BackendTypes.h"
 
 namespace dunkora {
 namespace {
+
+/// libcurl and the libraries it needs in turn are some 27 more to load at every start, for a hosted back-end that
+/// most launches never speak to. So they are loaded with the first request.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) setOption = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getInfo = nullptr;
+    decltype(&curl_easy_strerror) describe = nullptr;
+    decltype(&curl_slist_append) appendHeader = nullptr;
+    decltype(&curl_slist_free_all) freeHeaders = nullptr;
+    decltype(&curl_url) newUrl = nullptr;
+    decltype(&curl_url_cleanup) freeUrl = nullptr;
+    decltype(&curl_url_set) setUrl = nullptr;
+    decltype(&curl_url_get) getUrlPart = nullptr;
+    decltype(&curl_free) free = nullptr;
+
+    Curl() {
+        library.Find("curl_easy_init", easyInit);
+        library.Find("curl_easy_cleanup", easyCleanup);
+        library.Find("curl_easy_setopt", setOption);
+        library.Find("curl_easy_perform", perform);
+        library.Find("curl_easy_getinfo", getInfo);
+        library.Find("curl_easy_strerror", describe);
+        library.Find("curl_slist_append", appendHeader);
+        library.Find("curl_slist_free_all", freeHeaders);
+        library.Find("curl_url", newUrl);
+        library.Find("curl_url_cleanup", freeUrl);
+        library.Find("curl_url_set", setUrl);
+        library.Find("curl_url_get", getUrlPart);
+        library.Find("curl_free", free);
+        if (!library.IsLoaded()) Log::Warn("The hosted back-end cannot be reached: {}", library.Problem());
+    }
+};
+
+/// Throws BackendError when the library cannot be loaded; it is tried once a launch.
+const Curl& LoadCurl() {
+    static const Curl curl;
+    if (!curl.library.IsLoaded()) throw BackendError(BackendError::kNoConnection, curl.library.Problem());
+    return curl;
+}
 
 std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -18,64 +63,76 @@ int StopIfAborted(void* aborted, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return *static_cast<std::atomic<bool>*>(aborted) ? 1 : 0;
 }
 
-bool IsOnThisMachine(const std::string& url) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+bool IsOnThisMachine(const Curl& library, const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(library.newUrl(), library.freeUrl);
     char* host = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    if (library.setUrl(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        library.getUrlPart(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         return false;
     }
     const std::string name = host;
-    curl_free(host);
+    library.free(host);
     return name == "localhost" || name == "127.0.0.1" || name == "[::1]";
+}
+
+/// The connection is opened with the first request, once the library is loaded.
+CURL* Connect(const Curl& library, std::unique_ptr<void, void (*)(void*)>& connection,
+              std::chrono::milliseconds timeout, std::atomic<bool>& aborted) {
+    if (connection) return connection.get();
+    connection = {library.easyInit(), library.easyCleanup};
+    CURL* curl = connection.get();
+    if (!curl) throw BackendError(BackendError::kNoConnection, "The HTTP library cannot start");
+    library.setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    library.setOption(curl, CURLOPT_NOSIGNAL, 1L);
+    library.setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    library.setOption(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    library.setOption(curl, CURLOPT_WRITEFUNCTION, AppendToBody);
+    library.setOption(curl, CURLOPT_NOPROGRESS, 0L);
+    library.setOption(curl, CURLOPT_XFERINFOFUNCTION, StopIfAborted);
+    library.setOption(curl, CURLOPT_XFERINFODATA, &aborted);
+    return curl;
 }
 
 }  // namespace
 
-HttpClient::HttpClient(std::chrono::milliseconds timeout) : curl_(curl_easy_init(), curl_easy_cleanup) {
-    CURL* curl = curl_.get();
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopIfAborted);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &aborted_);
-}
+HttpClient::HttpClient(std::chrono::milliseconds timeout) : timeout_(timeout) {}
 
 HttpClient::Response HttpClient::Get(const std::string& url) {
-    curl_easy_setopt(curl_.get(), CURLOPT_HTTPGET, 1L);
-    return Perform(url, {});
+    return Perform(url, {}, nullptr);
 }
 
 HttpClient::Response HttpClient::Post(const std::string& url, const std::vector<std::string>& headers,
                                       const std::string& body) {
-    curl_easy_setopt(curl_.get(), CURLOPT_POSTFIELDS, body.c_str());
-    return Perform(url, headers);
+    return Perform(url, headers, &body);
 }
 
-HttpClient::Response HttpClient::Perform(const std::string& url, const std::vector<std::string>& headers) {
+HttpClient::Response HttpClient::Perform(const std::string& url, const std::vector<std::string>& headers,
+                                         const std::string* body) {
     if (aborted_) throw BackendError(BackendError::kNoConnection, "The game is closing");
-    const bool isLocal = IsOnThisMachine(url);
+    const Curl& library = LoadCurl();
+    const bool isLocal = IsOnThisMachine(library, url);
     if (!isLocal && !url.starts_with("https://")) {
         throw BackendError(BackendError::kInvalidRequest, "The address must begin with https://");
     }
 
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(nullptr, curl_slist_free_all);
-    for (const auto& header : headers) headerList.reset(curl_slist_append(headerList.release(), header.c_str()));
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(nullptr, library.freeHeaders);
+    for (const auto& header : headers) headerList.reset(library.appendHeader(headerList.release(), header.c_str()));
 
     Response response;
-    CURL* curl = curl_.get();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, isLocal ? "*" : nullptr);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    CURL* curl = Connect(library, curl_, timeout_, aborted_);
+    if (body)
+        library.setOption(curl, CURLOPT_POSTFIELDS, body->c_str());
+    else
+        library.setOption(curl, CURLOPT_HTTPGET, 1L);
+    library.setOption(curl, CURLOPT_URL, url.c_str());
+    library.setOption(curl, CURLOPT_NOPROXY, isLocal ? "*" : nullptr);
+    library.setOption(curl, CURLOPT_HTTPHEADER, headerList.get());
+    library.setOption(curl, CURLOPT_WRITEDATA, &response.body);
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = library.perform(curl);
     if (result == CURLE_WRITE_ERROR) throw BackendError(BackendError::kBadAnswer, "The answer is too large");
-    if (result != CURLE_OK) throw BackendError(BackendError::kNoConnection, curl_easy_strerror(result));
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    if (result != CURLE_OK) throw BackendError(BackendError::kNoConnection, library.describe(result));
+    library.getInfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
 }
 

@@ -9,7 +9,8 @@
 namespace dunkora {
 
 /// Blocking HTTP requests over one kept-alive connection. Certificates are checked, redirects are not followed, and
-/// unencrypted HTTP is allowed to this machine only.
+/// unencrypted HTTP is allowed to this machine only. The HTTP library is loaded with the first request; when it cannot
+/// be, every request fails as if there were no connection.
 class HttpClient {
 public:
     struct Response {
@@ -29,9 +30,11 @@ public:
     void Abort() { aborted_ = true; }
 
 private:
-    Response Perform(const std::string& url, const std::vector<std::string>& headers);
+    /// `body` is null for a GET.
+    Response Perform(const std::string& url, const std::vector<std::string>& headers, const std::string* body);
 
-    std::unique_ptr<void, void (*)(void*)> curl_;
+    std::chrono::milliseconds timeout_;
+    std::unique_ptr<void, void (*)(void*)> curl_{nullptr, nullptr};
     std::atomic<bool> aborted_ = false;
 };
 
