@@ -18,10 +18,11 @@ constexpr float kBobUnit = 40;
 /// In front of the menu's bars, behind any dialog.
 constexpr int kSortingOrder = 400;
 
-/// Small enough, with its bob, to stay in the gap between the top bar and a page's first heading at 1280x720. Its tip
-/// reaches a little way into the button, clear of the glyph.
-constexpr float kBackArrowSize = 56;
-constexpr float kBackArrowTipInset = 12;
+/// Small enough, with its bob, to stay in the gap between the top bar and a page's first heading at 1280x720, or
+/// between the matchup's start button and the opponent's card. Its tip reaches into the target, clear of a button's
+/// glyph.
+constexpr float kShortArrowSize = 56;
+constexpr float kShortArrowTipInset = 12;
 
 }  // namespace
 
@@ -39,8 +40,13 @@ Object& BuildHintArrow(Object& target, Vec2 side, float size) {
     return root;
 }
 
+Object& BuildShortHintArrow(Object& target, Vec2 side, Vec2 offset) {
+    const Vec2 inward = (Anchor::Centre - side) * 2.f;
+    return BuildHintArrow(target, side, kShortArrowSize).At(offset + inward * kShortArrowTipInset);
+}
+
 Object& BuildBackHintArrow(Object& backButton) {
-    return BuildHintArrow(backButton, Anchor::Bottom, kBackArrowSize).At({0, kBackArrowTipInset});
+    return BuildShortHintArrow(backButton, Anchor::Bottom);
 }
 
 }  // namespace dunkora
