@@ -124,8 +124,8 @@ private:
         // An account found on the back-end is offered first; the career starts anew.
         if (IsLive("CreateNewButton")) driver_.Tap("CreateNewButton");
         driver_.Tap("TeamNameField");
+        // Typing ends with Return, which moves on.
         driver_.Type("Bots");
-        driver_.Tap("ContinueButton");
         driver_.UntilScene("MainUI");
     }
 

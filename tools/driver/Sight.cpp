@@ -19,6 +19,19 @@ void GatherLabels(const Object& object, std::vector<SeenText>& labels) {
         if (child->IsActive() && !child->Get<Control>()) GatherLabels(*child, labels);
 }
 
+bool IsNamedOrUnder(const Object* object, std::string_view name) {
+    for (; object; object = object->Parent())
+        if (object->name == name) return true;
+    return false;
+}
+
+/// What a label's letters cover of its rectangle, by its alignment.
+Bounds LettersIn(const Text& text, const Bounds& rect) {
+    const Vec2 extent = text.Extent();
+    const Vec2 anchor = rect.At(text.alignment);
+    return {anchor - extent * text.alignment, anchor + extent * (Vec2(1) - text.alignment)};
+}
+
 }  // namespace
 
 bool SeenButton::Matches(std::string_view text) const {
@@ -44,6 +57,22 @@ std::vector<SeenText> VisibleTexts() {
 
 bool IsTextVisible(std::string_view text) {
     return std::ranges::any_of(VisibleTexts(), [&](const SeenText& seen) { return seen.Matches(text); });
+}
+
+std::vector<Bounds> DrawnAreas(std::string_view what) {
+    std::vector<Bounds> areas;
+    for (const View& view : View::OfScreen())
+        for (const View::Item& item : view.items) {
+            const auto* text = dynamic_cast<const Text*>(item.part);
+            Bounds rect = item.rect;
+            if (HasInk(text) && SeenText{text->TermKey(), text->Shown()}.Matches(what))
+                rect = LettersIn(*text, rect);
+            else if (!IsNamedOrUnder(&item.part->object(), what))
+                continue;
+            const Bounds area = item.toTarget(rect).Intersection(item.clip);
+            if (!area.IsEmpty()) areas.push_back(area);
+        }
+    return areas;
 }
 
 std::vector<SeenButton> ShownButtons() {

@@ -36,6 +36,9 @@ struct SeenButton {
 /// Back to front.
 std::vector<SeenText> VisibleTexts();
 bool IsTextVisible(std::string_view text);
+/// Where `what` is drawn, in screen pixels, one rectangle a part: each object of that name and all below it, and the
+/// room that the letters take of each label that shows that text or term.
+std::vector<Bounds> DrawnAreas(std::string_view what);
 /// Front to back, with those that are covered or scrolled out of view.
 std::vector<SeenButton> ShownButtons();
 /// Only those that a touch would work now.

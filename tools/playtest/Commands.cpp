@@ -153,6 +153,20 @@ void ExpectSoundOn(Driver&, Line&) {
             fmt::format("the listener's volume is {}", mixer.ListenerVolume()));
 }
 
+/// Neither covers any part of the other, so neither hides the other; both must be on the screen.
+void ExpectApart(Driver&, Line& line) {
+    const std::string first = line.Word(), second = line.Word();
+    const std::vector<Bounds> firstAreas = DrawnAreas(first), secondAreas = DrawnAreas(second);
+    Require(!firstAreas.empty(), first + " is not on the screen");
+    Require(!secondAreas.empty(), second + " is not on the screen");
+    for (const Bounds& a : firstAreas)
+        for (const Bounds& b : secondAreas) {
+            const Bounds overlap = a.Intersection(b);
+            Require(overlap.IsEmpty(), fmt::format("they overlap by {:.0f}x{:.0f} pixels at {:.0f},{:.0f}",
+                                                   overlap.Size().x, overlap.Size().y, overlap.min.x, overlap.min.y));
+        }
+}
+
 void Expect(Driver& driver, Line& line) {
     static const Choices<Command> kinds{
         {"pref", ExpectPref},
@@ -161,6 +175,7 @@ void Expect(Driver& driver, Line& line) {
         {"scene", [](Driver&, Line& l) { Require(Scene::Name() == l.Word(), "that is not the scene"); }},
         {"text", [](Driver&, Line& l) { Require(IsTextVisible(l.Word()), "that text is not on the screen"); }},
         {"no-text", [](Driver&, Line& l) { Require(!IsTextVisible(l.Word()), "that text is on the screen"); }},
+        {"apart", ExpectApart},
     };
     driver.Open();
     Choose(kinds, line)(driver, line);

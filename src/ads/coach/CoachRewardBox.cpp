@@ -116,6 +116,10 @@ void CoachRewardBox::CloseBox() {
     if (topNavBar) topNavBar->UpdateCurrencyDisplay();
 }
 
+void CoachRewardBox::Dismiss() {
+    if (closeButton->IsActive() || continueButton->IsActive()) CloseBox();
+}
+
 void CoachRewardBox::WatchVideoOnClick() {
     if (videoStarted_) return;
     GameSounds::instance->Play_select();

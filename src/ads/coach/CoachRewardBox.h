@@ -40,6 +40,9 @@ public:
     CoachRewardBox();
 
     void CloseBox();
+    /// For the close button and the back key: closes the box when it shows a way out, which it does not while its
+    /// countdown runs or its video plays.
+    void Dismiss();
     void WatchVideoOnClick();
     void AdComplete();
     void AdFail();

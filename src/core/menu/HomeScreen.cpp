@@ -27,10 +27,13 @@ void HomeScreen::OnEnable() {
 
 void HomeScreen::UpdateDailyBagButton() {
     const int seconds = BagStock::SecondsUntilDailyBagAvailable();
-    const bool ready = seconds < kReadyWithinSeconds;
+    // Before the wins that unlock it, the bag's clock has long run out, but the bag is not ready.
+    const bool unlocked = BagStock::IsDailyBagUnlocked();
+    const bool ready = unlocked && seconds < kReadyWithinSeconds;
+    dailyBagLockedText->SetActive(!unlocked);
     dailyBagReadyText->SetActive(ready);
-    dailyBagTimer->object().SetActive(!ready);
-    if (!ready) dailyBagTimer->SetSecondsToWait(seconds, BagStock::DAILY);
+    dailyBagTimer->object().SetActive(unlocked && !ready);
+    if (unlocked && !ready) dailyBagTimer->SetSecondsToWait(seconds, BagStock::DAILY);
 }
 
 }  // namespace dunkora

@@ -8,13 +8,13 @@ class PlayerGenderTab;
 class Text;
 class Timer;
 
-/// The Home tab: the user's level, and the daily bag's countdown or its word that it is ready.
+/// The Home tab: the user's level, and the daily bag's countdown, its word that it is ready, or what unlocks it.
 class HomeScreen final : public Component {
 public:
     Ref<Text> xpLevelNum;
     Ref<PlayerGenderTab> femaleGenderTab;
     Ref<Timer> dailyBagTimer;
-    Ref<Object> dailyBagReadyText;
+    Ref<Object> dailyBagReadyText, dailyBagLockedText;
 
     HomeScreen();
 

@@ -63,7 +63,10 @@ void DealBag::ShowAvailability() {
     price->SetText(FormatThousands(std::abs(code)));
     priceIcon->sprite = Sprite::Load(code > 0 ? "ui/icons/gold" : "ui/icons/cash");
     if (waiting) {
-        countdownCaption->SetTerm(Term{BagStock::IsDailyBagUnlocked() ? "NEXT BAG IN" : "DAILY BAG LOCKED"});
+        const bool unlocked = BagStock::IsDailyBagUnlocked();
+        countdownCaption->SetTerm(Term{unlocked ? "NEXT BAG IN" : "DAILY BAG LOCKED"});
+        // Until the wins unlock it there is nothing to count down, and a clock at 0:00 would say that it is ready.
+        timer->object().SetActive(unlocked);
         timer->SetSecondsToWait(BagStock::SecondsUntilDailyBagAvailable(), BagStock::DAILY);
     }
 }

@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "core/audio/GameSounds.h"
+#include "core/dialog/ModalDialog.h"
 #include "core/menu/TabChanger.h"
 #include "online/model/AchievementsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
+#include "platform/input/Input.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -33,6 +35,11 @@ constexpr float kPulseSeconds = 0.25f;
 
 void OpenBag::Start() {
     Tween::Scale(*buyOneMoreButton, Vec2(kPulseScale), kPulseSeconds).PingPong();
+}
+
+void OpenBag::FixedUpdate() {
+    // The top bar's back button is hidden here, so the back key takes the way out once the page offers one.
+    if (exits->IsActive() && Input::KeyReleased(Key::Escape) && ModalDialog::BackKeyIsFor()) CloseButtonOnClick();
 }
 
 void OpenBag::ShowOpenBagBox(BagStock::Kind kind) {

@@ -54,6 +54,7 @@ public:
 
 private:
     void Start() override;
+    void FixedUpdate() override;
     BagStock::Kind OfferedKind() const;
     void DealCards();
     void ThrowCards();

@@ -4,6 +4,7 @@
 #include "core/menu/TopNavBar.h"
 #include "core/model/FlurryAnalytics.h"
 #include "online/model/SocialPlatform.h"
+#include "platform/input/Input.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -42,6 +43,8 @@ void TeamDetails::OnEndEdit(const std::string& name) {
         ShowRefusal(false);
     else
         SetTeamName(name);
+    // With nothing else on the screen to type into, Return after the name is the way on.
+    if (keepsKeyboard && Input::KeyPressed(Key::Return)) Confirm();
 }
 
 void TeamDetails::Confirm() {

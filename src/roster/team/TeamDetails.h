@@ -18,7 +18,7 @@ public:
     Ref<Object> ruleText, refusedText;
     /// Optional.
     Ref<TopNavBar> topNavBar;
-    /// For a screen with nothing else to type into.
+    /// For a screen with nothing else to type into, where Return in the field also confirms.
     bool keepsKeyboard = false;
     std::function<void()> onConfirmed;
 

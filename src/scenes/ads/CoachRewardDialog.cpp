@@ -39,15 +39,12 @@ Object& BuildRatePrompt(Object& canvas) {
 }  // namespace
 
 Object& BuildCoachRewardBox(Object& canvas, TopNavBar& topNavBar) {
-    auto dialog = kit::Dialog(canvas, "CoachRewardBox", Term{"COACH REWARD"}, kBoxSize)
-                      .WithCloseButton([] {})
-                      .Named("CoachRewardBox");
+    auto dialog = kit::Dialog(canvas, "CoachRewardBox", Term{"COACH REWARD"}, kBoxSize).Named("CoachRewardBox");
     auto& box = dialog.Add<CoachRewardBox>();
+    dialog.WithCloseButton(Bind(box, &CoachRewardBox::Dismiss));
     box.topNavBar = topNavBar;
     box.headerText = dialog.title;
-    Object& close = *dialog.panel.FindChild("CloseButton");
-    close.Get<Button>()->onClick = Bind(box, &CoachRewardBox::CloseBox);
-    box.closeButton = close;
+    box.closeButton = *dialog.panel.FindChild("CloseButton");
     for (std::size_t i = 0; i < std::size(kRewardIcons); ++i)
         box.rewardSprites.at(i) = kit::IconSprite(kRewardIcons[i]);
 

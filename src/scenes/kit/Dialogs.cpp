@@ -35,7 +35,19 @@ private:
     Ref<Object> content_;
 };
 
+void TakeBackKey(Object& root, ModalDialog& dialog, Action action) {
+    auto& backKey = root.Add<BackKeyCloser>();
+    backKey.dialog = &dialog;
+    dialog.takesBackKey = true;
+    backKey.close = action ? std::move(action) : Close(root);
+}
+
 }  // namespace
+
+OverlayWidget OverlayWidget::ClosedByBackKey(Action action) const {
+    TakeBackKey(object(), **this, std::move(action));
+    return *this;
+}
 
 OverlayWidget Overlay(Object& parent, std::string name) {
     Object& root = Group(parent, std::move(name));
@@ -63,10 +75,7 @@ DialogWidget DialogWidget::WithCloseButton(Action action) const {
 }
 
 DialogWidget DialogWidget::ClosedByBackKey(Action action) const {
-    auto& backKey = object().Add<BackKeyCloser>();
-    backKey.dialog = &**this;
-    (*this)->takesBackKey = true;
-    backKey.close = action ? std::move(action) : Close(object());
+    TakeBackKey(object(), **this, std::move(action));
     return *this;
 }
 

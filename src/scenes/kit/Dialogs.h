@@ -31,6 +31,9 @@ LayoutWidget ButtonRow(const DialogWidget& dialog);
 struct OverlayWidget : Handle<OverlayWidget, ModalDialog> {
     /// Fills the screen, and pops in.
     Object& content;
+
+    /// As a dialog's.
+    OverlayWidget ClosedByBackKey(Action action = {}) const;
 };
 
 /// A dialog with no panel.

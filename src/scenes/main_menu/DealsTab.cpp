@@ -41,8 +41,10 @@ void BuildActions(Object& place, DealBag& bag) {
 
     auto wait = kit::Well(place, "Countdown").Stretched();
     bag.countdown = wait;
-    bag.countdownCaption = kit::Label(wait, "", kit::kCaption).Docked(Edge::Top, 26, Insets::Sides(12, 6));
-    bag.timer = kit::Countdown(wait, bag.object(), 44).Anchored(Anchor::Bottom, {0, 6});
+    // A column, so that the caption stands in the middle when the clock is hidden.
+    auto lines = kit::Column(wait, 4).Stretched();
+    bag.countdownCaption = kit::Label(lines, "", kit::kCaption).Sized({kActionSize.x - 24, 26});
+    bag.timer = kit::Countdown(lines, bag.object(), 44);
 }
 
 void BuildStage(Object& offer, DealBag& bag) {

@@ -50,6 +50,9 @@ void BuildDailyBagCard(const MainMenu& menu, Object& column, HomeScreen& screen)
     kit::Icon(card.face, "bag_daily", 160).At({0, 8});
 
     screen.dailyBagReadyText = ready;
+    screen.dailyBagLockedText = kit::Label(card.face, Term{"DAILY BAG LOCKED"}, kit::kCaption)
+                                    .Sized({kSideWidth - 2 * kit::kGap, 28})
+                                    .Anchored(Anchor::Bottom, {0, 36});
     screen.dailyBagTimer = kit::Countdown(card.face, screen.object(), 46).Anchored(Anchor::Bottom, {0, 24});
 }
 

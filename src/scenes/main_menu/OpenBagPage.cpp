@@ -74,7 +74,7 @@ void BuildFoot(const MainMenu& menu, Object& content, OpenBag& page) {
 }
 
 OpenBag::Offer BuildOffer(Object& parent, DealBag& dealBag) {
-    auto dialog = kit::Dialog(parent, "OneMoreBagBox", "", {740, 440});
+    auto dialog = kit::Dialog(parent, "OneMoreBagBox", "", {740, 440}).ClosedByBackKey();
     OpenBag::Offer offer{dialog, dialog.title};
 
     Object& left = dialog.body.AddChild("Picture").Docked(Edge::Left, 280);

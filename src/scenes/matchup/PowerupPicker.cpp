@@ -70,7 +70,7 @@ void BuildPowerupPicker(Object& shelf, Object& canvas, Object& matchup) {
                      .Named("StartButton")
                      .Sized({300, kSlotSize.y});
     picker.startButtonImg = start.plate;
-    picker.hintArrows.back() = BuildHintArrow(start, Anchor::Top).At({-110, 0});
+    picker.hintArrows.back() = BuildShortHintArrow(start, Anchor::Top, {-110, 0});
 
     kit::Tag(shelf, Term{"POWER-UPS"}, kit::kSlate).CentredOn(Anchor::Top, {kTagOffset, 0});
     picker.selectPowerupsMsg = kit::Tag(shelf, Term{"SELECT ALL POWER-UPS"}, kit::kRed).CentredOn(Anchor::Top);

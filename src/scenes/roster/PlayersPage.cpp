@@ -122,7 +122,7 @@ void BuildPlayersPage(MainMenu& menu) {
     for (int num = 0; num < Players::kPlayersPerList; ++num) screen.playerTabs[num] = BuildPlayerTab(grid, screen, num);
     BuildDetailsPanel(menu, room, screen);
 
-    screen.hintArrows[PlayersScreen::kGoBackHint] = BuildHintArrow(menu.topBar.backButton, Anchor::Right);
+    screen.hintArrows[PlayersScreen::kGoBackHint] = BuildBackHintArrow(menu.topBar.backButton);
     for (const auto& arrow : screen.hintArrows) menu.tabChanger.hintArrows.push_back(arrow);
 }
 

@@ -203,7 +203,7 @@ void BuildUpgradePage(MainMenu& menu) {
     BuildBuyPanel(panel, screen);
     BuildFullyUpgraded(menu, panel, screen);
 
-    screen.hintArrows[UpgradeScreen::kGoBackHint] = BuildHintArrow(menu.topBar.backButton, Anchor::Right);
+    screen.hintArrows[UpgradeScreen::kGoBackHint] = BuildBackHintArrow(menu.topBar.backButton);
     for (const auto& arrow : screen.hintArrows) menu.tabChanger.hintArrows.push_back(arrow);
 }
 

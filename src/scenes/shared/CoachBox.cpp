@@ -11,6 +11,8 @@ CoachMsgBox& BuildCoachBox(Object& dialogs) {
     box.headingText = coach.heading;
     box.bodyText = coach.body;
     kit::Primary(coach.buttons, Term{"OK"}, Bind(box, &CoachMsgBox::CloseMsg, true)).Named("CoachButton");
+    // The box is in front, so the back key is its own: it does what OK does, rather than closing what is behind.
+    overlay.ClosedByBackKey(Bind(box, &CoachMsgBox::CloseMsg, true));
     return box;
 }
 

@@ -12,7 +12,7 @@ void BuildTeamBlock(Object& row, TopNavBar& nav) {
     Object& block = row.AddChild("Team").Sized({290, kItemHeight});
     nav.teamName = kit::Label(block, "", kit::kStrong).Docked(Edge::Top, 34, {80, 0, 0, 0}).Aligned(Anchor::Left);
     nav.xpLevelBar = kit::Bar(block, kit::kBlue, {200, 24}).Anchored(Anchor::BottomLeft, {62, 4});
-    auto star = kit::Icon(block, "xp", 78).CentredOn(Anchor::Left, {36, 2});
+    auto star = kit::Icon(block, "xp", 78).Named("LevelStar").CentredOn(Anchor::Left, {36, 2});
     nav.xpLevelNum = kit::Label(star, "", kit::kStrong).Sized({44, 32}).At({0, -4});
 }
 

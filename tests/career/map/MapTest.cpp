@@ -103,6 +103,11 @@ TEST_F(MapTest, TheBackKeyTakesOneStepAtATime) {
     EXPECT_FALSE(back());
     Tap("PlayButton");
     UntilBracketOpens();
+    // The coach's box in front of the bracket takes the first press for itself.
+    ASSERT_TRUE(Scene::Find("CoachMsgBox"));
+    EXPECT_FALSE(back());
+    EXPECT_FALSE(Scene::Find("CoachMsgBox"));
+    EXPECT_TRUE(IsBracketOpen());
     EXPECT_FALSE(back());
     EXPECT_FALSE(IsBracketOpen());
     EXPECT_TRUE(back());
