@@ -16,15 +16,15 @@ void Nudge(Object& object, Vec2 by) {
     Tween::MoveLocal(object, object.LocalPosition() + by, kNudgeSeconds).With(Ease::InOutSine).PingPong();
 }
 
-/// A hand that works the control at `place`, swaying by `sway`. Without a touch screen, an arrow that points at the
-/// control and its keys from `arrowPlace`.
+/// A hand that works the control at `place`, swaying by `sway`. Without a touch screen, an arrow that points from
+/// `arrowPlace` at where the hand's sway ends: the move pad's right-hand button, which takes the player to the hoop.
 Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
     marker.Add<SlideInEffect>().yOffset = -320;
     if (Use<Device>().HasTouchScreen()) {
         Nudge(kit::Icon(marker, "hand", 120).At(Vec2(12, -46) - sway / 2.f), sway);
     } else {
-        Object& arrow = kit::Icon(marker, "hint_arrow", 92).At(arrowPlace);
+        Object& arrow = kit::Icon(marker, "hint_arrow", 92).At(sway / 2.f + arrowPlace);
         arrow.SetLocalRotation(Degrees(std::atan2(-arrowPlace.x, arrowPlace.y)));
         Nudge(arrow, glm::normalize(arrowPlace) * kit::kMargin);
     }
