@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 namespace dunkora {
 
@@ -19,11 +20,22 @@ public:
     bool IsLoaded() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
 
-    /// Points `function` at the library's function of that name, or leaves it null and notes the problem.
-    template <class Function>
-    void Find(const char* name, Function*& function) {
-        function = reinterpret_cast<Function*>(Address(name));
-    }
+    /// The address of a function, which becomes a pointer of whatever function type it is given to.
+    class Symbol {
+    public:
+        explicit Symbol(void* address) : address_(address) {}
+        template <class Function>
+        requires std::is_function_v<Function>
+        operator Function*() const {  // NOLINT(google-explicit-constructor): it stands for the function itself
+            return reinterpret_cast<Function*>(address_);
+        }
+
+    private:
+        void* address_;
+    };
+
+    /// The library's function of that name, or null with the problem noted.
+    Symbol Find(const char* name) { return Symbol(Address(name)); }
 
 private:
     void* Address(const char* name);

@@ -43,53 +43,28 @@ std::span<float> Samples(void* buffer, int bytes) {
 /// first sound is wanted only once the window is up. So it is loaded on the sound thread, as the window opens.
 struct MixerLibrary {
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_Quit) quit = nullptr;
-    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-    decltype(&Mix_SetPostMix) setPostMix = nullptr;
-    decltype(&Mix_RegisterEffect) registerEffect = nullptr;
-    decltype(&Mix_LoadWAV) loadWav = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_LoadMUS) loadMusic = nullptr;
-    decltype(&Mix_FreeMusic) freeMusic = nullptr;
-    decltype(&Mix_PlayMusic) playMusic = nullptr;
-    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
-    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
-    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
-    decltype(&Mix_HaltMusic) haltMusic = nullptr;
-    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
-    decltype(&Mix_PlayChannel) playChannel = nullptr;
-    decltype(&Mix_Pause) pause = nullptr;
-    decltype(&Mix_Resume) resume = nullptr;
-    decltype(&Mix_Paused) paused = nullptr;
-    decltype(&Mix_HaltChannel) haltChannel = nullptr;
-    decltype(&Mix_ExpireChannel) expireChannel = nullptr;
-
-    MixerLibrary() {
-        library.Find("Mix_OpenAudioDevice", openAudioDevice);
-        library.Find("Mix_CloseAudio", closeAudio);
-        library.Find("Mix_Quit", quit);
-        library.Find("Mix_AllocateChannels", allocateChannels);
-        library.Find("Mix_SetPostMix", setPostMix);
-        library.Find("Mix_RegisterEffect", registerEffect);
-        library.Find("Mix_LoadWAV", loadWav);
-        library.Find("Mix_FreeChunk", freeChunk);
-        library.Find("Mix_LoadMUS", loadMusic);
-        library.Find("Mix_FreeMusic", freeMusic);
-        library.Find("Mix_PlayMusic", playMusic);
-        library.Find("Mix_VolumeMusic", volumeMusic);
-        library.Find("Mix_PauseMusic", pauseMusic);
-        library.Find("Mix_ResumeMusic", resumeMusic);
-        library.Find("Mix_HaltMusic", haltMusic);
-        library.Find("Mix_GroupAvailable", groupAvailable);
-        library.Find("Mix_PlayChannel", playChannel);
-        library.Find("Mix_Pause", pause);
-        library.Find("Mix_Resume", resume);
-        library.Find("Mix_Paused", paused);
-        library.Find("Mix_HaltChannel", haltChannel);
-        library.Find("Mix_ExpireChannel", expireChannel);
-    }
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = library.Find("Mix_OpenAudioDevice");
+    decltype(&Mix_CloseAudio) closeAudio = library.Find("Mix_CloseAudio");
+    decltype(&Mix_Quit) quit = library.Find("Mix_Quit");
+    decltype(&Mix_AllocateChannels) allocateChannels = library.Find("Mix_AllocateChannels");
+    decltype(&Mix_SetPostMix) setPostMix = library.Find("Mix_SetPostMix");
+    decltype(&Mix_RegisterEffect) registerEffect = library.Find("Mix_RegisterEffect");
+    decltype(&Mix_LoadWAV) loadWav = library.Find("Mix_LoadWAV");
+    decltype(&Mix_FreeChunk) freeChunk = library.Find("Mix_FreeChunk");
+    decltype(&Mix_LoadMUS) loadMusic = library.Find("Mix_LoadMUS");
+    decltype(&Mix_FreeMusic) freeMusic = library.Find("Mix_FreeMusic");
+    decltype(&Mix_PlayMusic) playMusic = library.Find("Mix_PlayMusic");
+    decltype(&Mix_VolumeMusic) volumeMusic = library.Find("Mix_VolumeMusic");
+    decltype(&Mix_PauseMusic) pauseMusic = library.Find("Mix_PauseMusic");
+    decltype(&Mix_ResumeMusic) resumeMusic = library.Find("Mix_ResumeMusic");
+    decltype(&Mix_HaltMusic) haltMusic = library.Find("Mix_HaltMusic");
+    decltype(&Mix_GroupAvailable) groupAvailable = library.Find("Mix_GroupAvailable");
+    decltype(&Mix_PlayChannel) playChannel = library.Find("Mix_PlayChannel");
+    decltype(&Mix_Pause) pause = library.Find("Mix_Pause");
+    decltype(&Mix_Resume) resume = library.Find("Mix_Resume");
+    decltype(&Mix_Paused) paused = library.Find("Mix_Paused");
+    decltype(&Mix_HaltChannel) haltChannel = library.Find("Mix_HaltChannel");
+    decltype(&Mix_ExpireChannel) expireChannel = library.Find("Mix_ExpireChannel");
 };
 
 /// Loading a library holds up the other threads' loading and mapping of memory, the window's opening among them, so

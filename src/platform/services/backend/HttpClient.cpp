@@ -13,34 +13,21 @@ namespace {
 /// most launches never speak to. So they are loaded with the first request.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) setOption = nullptr;
-    decltype(&curl_easy_perform) perform = nullptr;
-    decltype(&curl_easy_getinfo) getInfo = nullptr;
-    decltype(&curl_easy_strerror) describe = nullptr;
-    decltype(&curl_slist_append) appendHeader = nullptr;
-    decltype(&curl_slist_free_all) freeHeaders = nullptr;
-    decltype(&curl_url) newUrl = nullptr;
-    decltype(&curl_url_cleanup) freeUrl = nullptr;
-    decltype(&curl_url_set) setUrl = nullptr;
-    decltype(&curl_url_get) getUrlPart = nullptr;
-    decltype(&curl_free) free = nullptr;
+    decltype(&curl_easy_init) easyInit = library.Find("curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = library.Find("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) setOption = library.Find("curl_easy_setopt");
+    decltype(&curl_easy_perform) perform = library.Find("curl_easy_perform");
+    decltype(&curl_easy_getinfo) getInfo = library.Find("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) describe = library.Find("curl_easy_strerror");
+    decltype(&curl_slist_append) appendHeader = library.Find("curl_slist_append");
+    decltype(&curl_slist_free_all) freeHeaders = library.Find("curl_slist_free_all");
+    decltype(&curl_url) newUrl = library.Find("curl_url");
+    decltype(&curl_url_cleanup) freeUrl = library.Find("curl_url_cleanup");
+    decltype(&curl_url_set) setUrl = library.Find("curl_url_set");
+    decltype(&curl_url_get) getUrlPart = library.Find("curl_url_get");
+    decltype(&curl_free) free = library.Find("curl_free");
 
     Curl() {
-        library.Find("curl_easy_init", easyInit);
-        library.Find("curl_easy_cleanup", easyCleanup);
-        library.Find("curl_easy_setopt", setOption);
-        library.Find("curl_easy_perform", perform);
-        library.Find("curl_easy_getinfo", getInfo);
-        library.Find("curl_easy_strerror", describe);
-        library.Find("curl_slist_append", appendHeader);
-        library.Find("curl_slist_free_all", freeHeaders);
-        library.Find("curl_url", newUrl);
-        library.Find("curl_url_cleanup", freeUrl);
-        library.Find("curl_url_set", setUrl);
-        library.Find("curl_url_get", getUrlPart);
-        library.Find("curl_free", free);
         if (!library.IsLoaded()) Log::Warn("The hosted back-end cannot be reached: {}", library.Problem());
     }
 };
