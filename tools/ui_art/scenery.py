@@ -82,13 +82,6 @@ def skirt():
               line("M10 42Q50 63 90 42", WHITE, 5), outline=3)])
 
 
-def sunburst():
-    fade = radial_gradient("fade", 256, 256, 252, (0, WHITE, 1), (45, WHITE, 0.45), (100, WHITE, 0))
-    core = radial_gradient("core", 256, 256, 190, (0, WHITE, 0.8), (100, WHITE, 0))
-    return document(512, 512, [fade, core, flat(oval(256, 256, 190), "url(#core)"),
-                               flat(rays(256, 256, 254, 14), "url(#fade)")])
-
-
 def glow():
     fade = radial_gradient("fade", 128, 128, 126, (0, WHITE, 1), (30, WHITE, 0.62), (65, WHITE, 0.17), (100, WHITE, 0))
     return document(256, 256, [fade, flat(oval(128, 128, 126), "url(#fade)")])
@@ -140,7 +133,6 @@ SCENERY = {
     "coach": coach,
     "pompom": pompom,
     "skirt": skirt,
-    "sunburst": sunburst,
     "glow": glow,
     "sparkle": lambda: document(64, 64, [flat(twinkle(32, 32, 29), WHITE)]),
     "bubble_tail": lambda: document(48, 48, [flat("M46 4V42Q22 46 2 36Q28 28 34 4Z", WHITE)]),

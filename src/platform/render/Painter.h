@@ -46,6 +46,8 @@ public:
     void StrokeRounded(const Bounds& area, float radius, float width, Color color);
     void FillCircle(Vec2 centre, float radius, Color color);
     void FillConvex(std::span<const Vec2> corners, Color color);
+    /// Each corner in its own colour, blended across triangles fanned out from the first corner.
+    void FillConvex(std::span<const Vec2> corners, std::span<const Color> colors);
     void StrokePath(std::span<const Vec2> points, float width, Color color);
     /// A path whose width and colour change along it.
     void DrawStrip(std::span<const StripPoint> points);

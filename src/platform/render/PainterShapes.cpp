@@ -105,8 +105,13 @@ void Painter::FillCircle(Vec2 centre, float radius, Color color) {
 }
 
 void Painter::FillConvex(std::span<const Vec2> corners, Color color) {
+    const std::vector<Color> colors(corners.size(), color);
+    FillConvex(corners, colors);
+}
+
+void Painter::FillConvex(std::span<const Vec2> corners, std::span<const Color> colors) {
     const int count = static_cast<int>(corners.size());
-    if (count < 3 || !std::isfinite(PixelSize())) return;
+    if (count < 3 || colors.size() != corners.size() || !std::isfinite(PixelSize())) return;
     const bool anticlockwise = glm::dot(LeftOf(corners[0], corners[1]), corners[2] - corners[1]) > 0;
     std::vector<Vec2> inside, outside;
     for (int i = 0; i < count; ++i) {
@@ -115,8 +120,11 @@ void Painter::FillConvex(std::span<const Vec2> corners, Color color) {
         inside.push_back(corners[i] + inward);
         outside.push_back(corners[i] - inward);
     }
-    const int inner = AddRing(inside, [color](Vec2) { return color; });
-    const int outer = AddRing(outside, [color](Vec2) { return color.WithAlpha(0); });
+    // A ring's vertices are added in the order of its points.
+    std::size_t corner = 0;
+    const int inner = AddRing(inside, [&](Vec2) { return colors[corner++]; });
+    corner = 0;
+    const int outer = AddRing(outside, [&](Vec2) { return colors[corner++].WithAlpha(0); });
     FillRing(inner, count);
     JoinRings(inner, outer, count);
 }

@@ -76,8 +76,9 @@ Widget<Image> Glow(Object& parent, float size, Color color) {
     return glow;
 }
 
-Widget<Image> Sunburst(Object& parent, float size, Color color) {
-    auto rays = Picture(parent, "ui/sunburst", {size, size}).Named("Sunburst");
+Widget<dunkora::Sunburst> Sunburst(Object& parent, float size, Color color) {
+    Object& root = parent.AddChild("Sunburst").Sized({size, size});
+    Widget<dunkora::Sunburst> rays{root, root.Add<dunkora::Sunburst>()};
     // Thin yellow over navy looks olive; a paler tint reads as light.
     rays->color = color.Mixed(kWhite.WithAlpha(color.a), 0.45f);
     Tween::Rotate(rays, -360, kSunburstTurnSeconds).Loop().Unscaled();

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
+#include "presentation/effects/Sunburst.h"
 #include "scenes/kit/Plate.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/kit/Widget.h"
@@ -36,7 +37,7 @@ Widget<Image> Icon(Object& parent, std::string_view name, float size = 48);
 Widget<Image> Picture(Object& parent, std::string_view path, Vec2 size);
 Widget<Image> Glow(Object& parent, float size, Color color = kWhite);
 /// Slowly turning rays, to go behind a prize.
-Widget<Image> Sunburst(Object& parent, float size, Color color = kGold);
+Widget<dunkora::Sunburst> Sunburst(Object& parent, float size, Color color = kGold);
 
 struct LayoutWidget : Handle<LayoutWidget, Layout> {
     using Handle::Handle;

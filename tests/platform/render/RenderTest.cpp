@@ -1,4 +1,7 @@
+#include <array>
+
 #include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Raster.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Assets.h"
@@ -88,6 +91,31 @@ TEST_F(RenderTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingItAll) {
         camera.Capture(100, 50);
         EXPECT_NE(patched.rgba, before.rgba);
         EXPECT_EQ(patched.rgba, engine.Screenshot().rgba);
+    }
+}
+
+TEST_F(RenderTest, AShapeWithAColourAtEachCornerBlendsThemAcrossIt) {
+    // Red down the left side and blue down the right: the fan's two triangles must agree along their diagonal.
+    struct Shape final : Drawable {
+        void Draw(Painter& painter, const Bounds& rect) const override {
+            const std::array corners{rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})};
+            const std::array colors{Color::Hex(kRed), Color::Hex(kBlue), Color::Hex(kBlue), Color::Hex(kRed)};
+            painter.FillConvex(corners, colors);
+        }
+    };
+    Canvas::Create("Canvas").AddChild().Spanning({0, 0}, {1, 1}).Add<Shape>();
+    camera.background = kBlack;
+    Frame();
+
+    const Pixels shot = engine.Screenshot();
+    for (const int y : {20, 50, 80}) {
+        for (const int x : {10, 100, 190}) {
+            const unsigned pixel = ColourAt(shot, x, y);
+            const float share = static_cast<float>(x) / 200;
+            EXPECT_NEAR(static_cast<float>(pixel >> 16), 255 * (1 - share), 6) << x << ", " << y;
+            EXPECT_NEAR(static_cast<float>(pixel & 0xff), 255 * share, 6) << x << ", " << y;
+            EXPECT_EQ(pixel >> 8 & 0xff, 0u);
+        }
     }
 }
 
