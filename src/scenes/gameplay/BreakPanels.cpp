@@ -6,6 +6,7 @@
 #include "presentation/look/PlayerVisual.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/gameplay/MatchPanels.h"
+#include "scenes/shared/HintArrows.h"
 
 namespace dunkora::gameplay {
 namespace {
@@ -100,7 +101,9 @@ void BuildTimeoutScreen(Object& canvas, GameController& game) {
     screen.resumeButtonText = resume.label;
 
     BuildQuickBuyDialog(canvas, screen);
-    game.hintArrows = {PointerAt(*screen.cards[GameRoster::kBackup].putInButton), PointerAt(resume)};
+    // The put-in button's left is the backup's picture, so its arrow comes from the right.
+    game.hintArrows = {BuildHintArrow(*screen.cards[GameRoster::kBackup].putInButton, Anchor::Right),
+                       BuildHintArrow(resume.object(), Anchor::Left)};
 }
 
 void BuildHalfTimePanel(Object& canvas, GameController& game) {

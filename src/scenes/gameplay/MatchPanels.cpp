@@ -1,6 +1,5 @@
 #include "scenes/gameplay/MatchPanels.h"
 
-#include "core/hints/HintArrow.h"
 #include "platform/animation/Tween.h"
 #include "platform/scene/Scene.h"
 
@@ -64,13 +63,6 @@ kit::Widget<Box> HydrationGauge(Object& parent, Vec2 size) {
     sheen.bottomColor = kWhite.WithAlpha(0.08f);
     kit::Icon(root, "water", size.y * 1.6f).CentredOn(Anchor::Left, {size.y / 2, 2});
     return {root, water};
-}
-
-Object& PointerAt(Object& target) {
-    auto arrow = kit::Icon(target, "hint_arrow", 84).Named("HintArrow").CentredOn(Anchor::Left, {-26, 14}).Hidden();
-    arrow.object().SetLocalRotation(45);
-    arrow.Add<HintArrow>();
-    return arrow;
 }
 
 }  // namespace dunkora::gameplay

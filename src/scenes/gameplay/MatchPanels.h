@@ -43,8 +43,6 @@ void PopsIn(Object& object);
 kit::LabelWidget Ribbon(Object& parent, const kit::Words& words, Color color, float width);
 /// A drop of water and a bar. Its part is the fill, which is scaled from the left.
 kit::Widget<Box> HydrationGauge(Object& parent, Vec2 size);
-/// A bobbing arrow that points at the left end of `target`. It starts hidden.
-Object& PointerAt(Object& target);
 
 }  // namespace gameplay
 }  // namespace dunkora

@@ -69,7 +69,7 @@ void BuildPlayersTab(MainMenu& menu) {
     };
     categories.maleHintArrow = pointAt(BuildGroup(room, categories, false));
     categories.femaleHintArrow = pointAt(BuildGroup(room, categories, true));
-    categories.tourTabHintArrow = BuildHintArrow(menu.TabButtonOf(tabEnum::Tour), Anchor::Top).At({60, 0});
+    categories.tourTabHintArrow = BuildShortHintArrow(menu.TabButtonOf(tabEnum::Tour), Anchor::Top, {60, -8});
     for (const auto& arrow : {categories.maleHintArrow, categories.femaleHintArrow, categories.tourTabHintArrow})
         menu.tabChanger.hintArrows.push_back(arrow);
 }
