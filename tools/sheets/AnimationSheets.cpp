@@ -33,7 +33,7 @@ void DrawAnimationSheets(Studio& studio) {
 
             const Figure figure = BuildMenuFigure(cell);
             figure.root.At({-6, -96}).Scaled(64);
-            figure.visual.SetVisual(Player(), *CharacterSprites::instance, *CustomItems::instance, 0);
+            figure.visual.SetVisual(Player(), CharacterSprites::Get(), *CustomItems::instance, 0);
             figure.ball.SetActive(ShowsBall(*graph, state));
             figure.animator.SetEnabled(false);
             figure.animator.Play(state.name, share);

@@ -18,7 +18,7 @@ void Show(Object& cell, const CustomItem& item) {
 }  // namespace
 
 void DrawItemSheets(Studio& studio) {
-    const CharacterSprites& sprites = *CharacterSprites::instance;
+    const CharacterSprites& sprites = CharacterSprites::Get();
 
     studio.SaveGrid("jersey-graphics", std::ssize(sprites.jerseyGraphics), 8, {190, 250}, [&](Object& cell, int i) {
         const int family = (4 + i) * 5;

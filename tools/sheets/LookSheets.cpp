@@ -16,7 +16,7 @@ namespace {
 constexpr int kChristmasArena = 57;
 
 std::vector<Player> Everyone(bool isP2) {
-    const CharacterSprites& sprites = *CharacterSprites::instance;
+    const CharacterSprites& sprites = CharacterSprites::Get();
     std::vector<Player> players;
     const auto add = [&](const std::vector<Look>& group, bool isBackup, bool isFemale) {
         for (int num = 0; num < std::ssize(group); ++num) {
@@ -50,7 +50,7 @@ void DrawFigures(Studio& studio, std::string_view name, int arenaNum) {
         }
         const Figure figure = BuildMenuFigure(cell);
         figure.root.At({-10, -148}).Scaled(98);
-        figure.visual.SetVisual(players[i], *CharacterSprites::instance, *CustomItems::instance, arenaNum);
+        figure.visual.SetVisual(players[i], CharacterSprites::Get(), *CustomItems::instance, arenaNum);
         return Caption(players[i]);
     });
 }
@@ -58,7 +58,7 @@ void DrawFigures(Studio& studio, std::string_view name, int arenaNum) {
 void DrawHeads(Studio& studio, std::string_view name, bool isP2) {
     const std::vector<Player> players = Everyone(isP2);
     studio.SaveGrid(name, static_cast<int>(players.size()), isP2 ? 9 : 8, {200, 200}, [&](Object& cell, int i) {
-        BuildMenuHead(cell).SetVisual(players[i], *CharacterSprites::instance, 0);
+        BuildMenuHead(cell).SetVisual(players[i], CharacterSprites::Get(), 0);
         return Caption(players[i]);
     });
 }

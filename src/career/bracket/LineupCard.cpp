@@ -21,7 +21,7 @@ void LineupCard::ShowCorrectPlayer(bool female) {
     if (isVacant) return;
 
     const Player player = Players::GetPlayer(isBackup, female, ActiveNum());
-    head->SetVisual(player, *CharacterSprites::instance, 0);
+    head->SetVisual(player, CharacterSprites::Get(), 0);
     fullName->SetText(player.fullName);
     ability->SetText(std::to_string(static_cast<int>(player.GetStatTotal())));
 }

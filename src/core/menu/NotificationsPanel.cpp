@@ -21,7 +21,7 @@ void NotificationsPanel::ShowBoxNotification(const std::string& actionScene, int
     player_ = isUpgrade ? std::optional(Players::GetPlayerByPlayerPrefNum(num)) : std::nullopt;
     alertMessage->SetTerm(Term{isUpgrade ? "YOUR {PLAYER} UPGRADE IS FINISHED" : "UNKOWN ALERT"});
     headVisual->object().SetActive(isUpgrade);
-    if (player_) headVisual->SetVisual(*player_, *CharacterSprites::instance, 0);
+    if (player_) headVisual->SetVisual(*player_, CharacterSprites::Get(), 0);
 
     // Reopening plays the entrance again.
     alertMessagePanel->SetActive(false);

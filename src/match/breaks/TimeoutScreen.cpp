@@ -81,7 +81,7 @@ void TimeoutScreen::ShowPlayers() {
     for (int player = 0; player < std::ssize(cards); ++player) {
         const Player& record = gameRoster->GetPlayerObject(player);
         cards[player].name->SetText(record.fullName);
-        cards[player].figure->SetVisual(record, *CharacterSprites::instance, *CustomItems::instance, 0);
+        cards[player].figure->SetVisual(record, CharacterSprites::Get(), *CustomItems::instance, 0);
     }
     MarkPlayerInGame();
 }

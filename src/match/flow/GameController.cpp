@@ -116,7 +116,7 @@ void GameController::Start() {
         arenaNum_ = twoPlayerMode ? kTwoPlayerArena : tournament_->arena;
         NewGame();
     }
-    ballVisual->SetVisual(*CharacterSprites::instance, *CustomItems::instance);
+    ballVisual->SetVisual(CharacterSprites::Get(), *CustomItems::instance);
     ArenaSkinController::Instance->UpdateArenaSkin(arenaNum_);
 }
 

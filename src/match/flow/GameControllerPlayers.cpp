@@ -84,8 +84,8 @@ void GameController::SetPlayerSprites() {
         DressForTwoPlayers(*playerVisual, 0, arenaNum_);
         DressForTwoPlayers(*enemyPlayerVisual, 1, arenaNum_);
     } else {
-        playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), *CharacterSprites::instance,
-                                *CustomItems::instance, arenaNum_);
+        playerVisual->SetVisual(gameRoster->GetPlayerObjectInGame(), CharacterSprites::Get(), *CustomItems::instance,
+                                arenaNum_);
         DressOpponent();
     }
 }

@@ -11,7 +11,7 @@ namespace dunkora {
 void CustomItemVisual::SetVisual(const CustomItem& item) {
     for (std::size_t kind = 0; kind < items.size(); ++kind) items[kind]->SetActive(std::cmp_equal(kind, item.type));
 
-    const CharacterSprites& sprites = *CharacterSprites::instance;
+    const CharacterSprites& sprites = CharacterSprites::Get();
     const Color mainColor = sprites.ClothingColor(item.color);
     const Color overlayColor = sprites.ClothingColor(item.overlayColor);
     switch (item.type) {

@@ -43,7 +43,7 @@ void Dress(PlayerVisual& visual, int look, bool female, const Uniform& uniform, 
     player.num = look;
     player.isP2 = true;
     player.isFemale = female;
-    const CharacterSprites& sprites = *CharacterSprites::instance;
+    const CharacterSprites& sprites = CharacterSprites::Get();
     visual.SetVisual(player, sprites, *CustomItems::instance, arenaNum);
     visual.SetJerseyGraphicsSprite(sprites.JerseyGraphic(uniform.graphic));
     visual.SetJerseyGraphicsColor(sprites.ClothingColor(uniform.graphicColor));
@@ -65,7 +65,7 @@ void OpponentLook::Dress(PlayerVisual& visual, int arenaNum) const {
     const CustomItem& jersey = jerseys[inScrimmage ? kScrimmageJersey : (num + jerseyOffset) % jerseys.size()];
     const CustomItem& shoes = allShoes[inScrimmage ? kScrimmageShoes : num % allShoes.size()];
 
-    const CharacterSprites& sprites = *CharacterSprites::instance;
+    const CharacterSprites& sprites = CharacterSprites::Get();
     const std::size_t looks = (female ? sprites.p2Female : sprites.p2).size();
     const std::size_t look = inScrimmage ? kScrimmageLook : num + kFirstOpponentLook + (isBackup ? kBackupLookStep : 0);
 

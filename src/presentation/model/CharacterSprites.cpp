@@ -52,7 +52,8 @@ const T& Wrapped(const std::vector<T>& table, int num) {
 
 }  // namespace
 
-CharacterSprites::CharacterSprites() {
+const CharacterSprites& CharacterSprites::Read() {
+    if (read_) return *this;
     const Data tables = Data::Load("looks");
     p1 = ReadTable(tables, "p1", ReadLook);
     p1Female = ReadTable(tables, "p1Female", ReadLook);
@@ -69,6 +70,8 @@ CharacterSprites::CharacterSprites() {
     jerseyGraphics = ReadTable(tables, "jerseyGraphics", ReadSprite);
     ballFills = ReadTable(tables, "ballFills", ReadSprite);
     clothingColors = ReadTable(tables, "clothingColors", ReadColor);
+    read_ = true;
+    return *this;
 }
 
 void CharacterSprites::Awake() {

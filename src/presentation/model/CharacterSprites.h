@@ -20,9 +20,12 @@ class CharacterSprites : public Component {
 public:
     enum Hat { kEverydayHat, kHolidayHat };
 
-    CharacterSprites();
-
     static inline Ref<CharacterSprites> instance;
+    /// The launch's copy, its tables read on first use: the start-up screen shows no one, and reading them, with some
+    /// ninety pictures, takes longer than the rest of its first frame.
+    static const CharacterSprites& Get() { return instance->Read(); }
+    /// This copy, its tables read if they have not been.
+    const CharacterSprites& Read();
 
     /// The look groups, indexed by a player's `num`: the roster's starters and backups, then the computer's players.
     std::vector<Look> p1, p1Female, p1Backup, p1BackupFemale, p2, p2Female;
@@ -44,6 +47,8 @@ public:
 
 private:
     void Awake() override;
+
+    bool read_ = false;
 };
 
 }  // namespace dunkora

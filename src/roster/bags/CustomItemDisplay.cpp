@@ -65,7 +65,7 @@ void CustomItemDisplay::SetType(int type) {
 }
 
 void CustomItemDisplay::Refresh() {
-    model->SetVisual(Players::GetActiveStarter(false), *CharacterSprites::instance, *CustomItems::instance, 0);
+    model->SetVisual(Players::GetActiveStarter(false), CharacterSprites::Get(), *CustomItems::instance, 0);
     for (Slot& slot : slots_) slot.place = -1;
     FillSlots();
 }

@@ -107,7 +107,7 @@ void PlayerDetails::ShowButtons() {
 void PlayerDetails::ShowFigure() {
     playerVisual->object().SetActive(true);
     playerVisualAnim->SetTrigger("GuiAnim");
-    playerVisual->SetVisual(player_, *CharacterSprites::instance, *CustomItems::instance, 0);
+    playerVisual->SetVisual(player_, CharacterSprites::Get(), *CustomItems::instance, 0);
     SetScale(player_.GetStatByNum(Players::SIZE));
     flicker_ = flickerWhenSettingCharacter;
 }

@@ -14,7 +14,7 @@
 namespace dunkora {
 
 void PlayerTab::Show(const Player& player, bool active) const {
-    headVisual->SetVisual(player, *CharacterSprites::instance, 0);
+    headVisual->SetVisual(player, CharacterSprites::Get(), 0);
     playerName->SetText(player.fullName);
     starValue->SetText(StarRating::Format(player.GetStarValue()));
     bballValue->SetText(std::to_string(RoundHalfEven(player.GetStatTotal())));

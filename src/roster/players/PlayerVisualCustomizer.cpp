@@ -19,7 +19,7 @@ constexpr int kStepsPerSpin = 25;
 const std::vector<Color>& Palette(int feature) {
     constexpr std::array kPalettes{&CharacterSprites::customSkinTones, &CharacterSprites::customHairColors,
                                    &CharacterSprites::customHairColors, &CharacterSprites::customEyesColors};
-    return (*CharacterSprites::instance).*kPalettes[feature];
+    return CharacterSprites::Get().*kPalettes[feature];
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void PlayerVisualCustomizer::SaveChanges() {
 
 void PlayerVisualCustomizer::Redraw() const {
     const Player& player = playerDetails->GetPlayer();
-    const CharacterSprites& sprites = *CharacterSprites::instance;
+    const CharacterSprites& sprites = CharacterSprites::Get();
     const auto chosen = [this](Feature feature, Color own) {
         const int num = colorNums_[feature];
         return swatches[feature]->color = num == 0 ? own : Palette(feature)[num];

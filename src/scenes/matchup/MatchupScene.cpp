@@ -113,7 +113,7 @@ TeamCorner BuildTeam(Object& stage, float side, Color color, bool hasRecord) {
 
 void BuildTeams(Object& stage, Matchup& matchup, const Tournament& tournament) {
     const TeamCorner user = BuildTeam(stage, -1, kit::kOrange, !tournament.IsLiveEvent());
-    user.visual.SetVisual(Players::GetActiveStarter(tournament.isFemale), *CharacterSprites::instance,
+    user.visual.SetVisual(Players::GetActiveStarter(tournament.isFemale), CharacterSprites::Get(),
                           *CustomItems::instance, tournament.arena);
     matchup.player1Name = user.name;
     matchup.player1Record = user.record;

@@ -44,7 +44,7 @@ void BuildHero(Object& parent, const MatchOutcome& outcome) {
     if (outcome.Won()) kit::Sunburst(spot, 760).At({0, 0.65f * kHeroHeight});
 
     Figure figure = BuildShowcaseFigure(spot, kHeroHeight, kWhite.WithAlpha(0.3f));
-    figure.visual.SetVisual(HeroOf(outcome), *CharacterSprites::instance, *CustomItems::instance, 0);
+    figure.visual.SetVisual(HeroOf(outcome), CharacterSprites::Get(), *CustomItems::instance, 0);
     const bool beaten = !outcome.Won() && (outcome.kind == Kind::Tournament || outcome.kind == Kind::Tutorial);
     if (!outcome.Won() && !beaten) return;
 

@@ -16,7 +16,7 @@ struct LookFixture : private TemporaryFolder, EngineTest {
         engine.Frame(0);
     }
 
-    CharacterSprites& sprites = Scene::Create("CharacterSprites").Add<CharacterSprites>();
+    const CharacterSprites& sprites = Scene::Create("CharacterSprites").Add<CharacterSprites>().Read();
     CustomItems& items = Scene::Create("CustomItems").Add<CustomItems>();
     Object& stage = Scene::Create("Stage");
 };

@@ -146,7 +146,7 @@ TEST_F(BagsTest, TheLastOfAllJerseysCanBeReachedAndIsWornOnCourt) {
     Wait(1);
     const CustomItem& last = CustomItems::instance->GetItems(CustomItems::JERSEY).back();
     EXPECT_EQ(Scene::FindFirst<GameController>()->playerVisual->jersey->color,
-              CharacterSprites::instance->ClothingColor(last.color));
+              CharacterSprites::Get().ClothingColor(last.color));
 }
 
 }  // namespace

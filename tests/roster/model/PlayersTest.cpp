@@ -97,7 +97,7 @@ TEST(PlayerRules, StarsComeInHalves) {
 }
 
 TEST_F(PlayersTest, CustomColoursApplyToTheUsersSideAndOnlyInsideThePalette) {
-    const CharacterSprites& sprites = *CharacterSprites::instance;
+    const CharacterSprites& sprites = CharacterSprites::Get();
     Player player = Players::GetStarter(false, 0);
     player.SaveCustomColors(9999, 3, 3, -1);
     EXPECT_EQ(player.GetHairColor(sprites), sprites.customHairColors[3]);

@@ -86,7 +86,7 @@ TEST_F(PlayersScreenTest, TheCustomizerStartsFromEachCharactersOwnColours) {
     Store("PLAYER_COLOR_SKIN_1", 999);
     PlayersScreen& screen = OpenStarters();
     for (const char* button : {"CustomizeButton", "NextSkin", "NextSkin", "PreviousHair", "SaveButton"}) Tap(button);
-    const auto& hairColors = CharacterSprites::instance->customHairColors;
+    const auto& hairColors = CharacterSprites::Get().customHairColors;
     const int lastHair = static_cast<int>(hairColors.size()) - 1;
     EXPECT_EQ(StoredColors(0), (std::array{2, lastHair, 0, 0}));
     EXPECT_EQ(screen.playerTabs[0]->headVisual->hair.ShownColor(), hairColors.back());
