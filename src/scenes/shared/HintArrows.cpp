@@ -18,10 +18,9 @@ constexpr float kBobUnit = 40;
 /// In front of the menu's bars, behind any dialog.
 constexpr int kSortingOrder = 400;
 
-/// Small enough, with its bob, to stay in the gap between the top bar and a page's first heading at 1280x720, between
-/// the tab bar and the cards above it, or
-/// between the matchup's start button and the opponent's card. Its tip reaches into the target, clear of a button's
-/// glyph.
+/// Small enough, with its bob, to stay in the gap at 1280x720 between the top bar and a page's first heading, between
+/// the tab bar and the cards above it, or between the matchup's start button and the opponent's card. Its tip reaches
+/// into the target, clear of a button's glyph.
 constexpr float kShortArrowSize = 56;
 constexpr float kShortArrowTipInset = 12;
 
