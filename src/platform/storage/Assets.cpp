@@ -1,7 +1,6 @@
 #include "platform/storage/Assets.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace dunkora {
@@ -37,9 +36,14 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code error;
     std::ifstream stream(file, std::ios::binary);
     if (!stream || !fs::is_regular_file(file, error)) return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return std::move(contents).str();
+    // Read in one piece of the file's own size: a growing buffer would leave a trail of freed blocks behind, and up
+    // to twice the text's size held for as long as the text is kept.
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string contents(size, '\0');
+    stream.read(contents.data(), static_cast<std::streamsize>(size));
+    contents.resize(static_cast<std::size_t>(stream.gcount()));
+    return contents;
 }
 
 }  // namespace dunkora
