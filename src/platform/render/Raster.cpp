@@ -88,10 +88,10 @@ bool HasPercentages(std::string_view svg) {
 
 /// The SVG with a root that shows only `rows` rows of pixels from `first` on, of the picture `width` pixels wide. Empty
 /// if its root cannot be rewritten.
-std::string ShowingRows(const Sprite::Source& sprite, int width, int first, int rows) {
-    const std::size_t open = sprite.svg.find("<svg");
-    const std::size_t close = sprite.svg.find('>', open);
-    if (close == std::string::npos) return {};
+std::string ShowingRows(const Sprite::Source& sprite, std::string_view svg, int width, int first, int rows) {
+    const std::size_t open = svg.find("<svg");
+    const std::size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return {};
     std::vector<float> box = sprite.viewBox;
     if (box.empty()) box = {0, 0, sprite.size.x, sprite.size.y};
     if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) return {};
@@ -99,14 +99,14 @@ std::string ShowingRows(const Sprite::Source& sprite, int width, int first, int 
     // In the SVG's units for each pixel down, when the whole picture is drawn.
     const float unitsPerRow = box[3] / (sprite.size.y * static_cast<float>(width) / sprite.size.x);
     static const std::regex kSizing(R"(\s(width|height|viewBox|preserveAspectRatio)="[^"]*")");
-    const std::string root = std::regex_replace(sprite.svg.substr(open + 4, close - open - 4), kSizing, "");
+    const std::string root = std::regex_replace(std::string(svg.substr(open + 4, close - open - 4)), kSizing, "");
     return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})", width,
                        rows, box[0], box[1] + static_cast<float>(first) * unitsPerRow, box[2],
-                       static_cast<float>(rows) * unitsPerRow, root, sprite.svg.substr(close + 1));
+                       static_cast<float>(rows) * unitsPerRow, root, svg.substr(close + 1));
 }
 
 /// The whole picture from bands made side by side, or null if it cannot be made so.
-Surface LoadInBands(const Sprite::Source& sprite, int width, int height, int bands) {
+Surface LoadInBands(const Sprite::Source& sprite, std::string_view svg, int width, int height, int bands) {
     // Each band is made a little taller than its share, and cut: the loader treats the rows along a picture's edges
     // otherwise than those inside it.
     constexpr int kOverlap = 4;
@@ -115,13 +115,13 @@ Surface LoadInBands(const Sprite::Source& sprite, int width, int height, int ban
         std::string svg;
         Surface surface;
     };
-    if (HasPercentages(sprite.svg)) return nullptr;
+    if (HasPercentages(svg)) return nullptr;
     const int share = (height + bands - 1) / bands;
     std::vector<Band> parts;
     for (int first = 0; first < height; first += share) {
         const int top = std::max(first - kOverlap, 0);
         const int bottom = std::min(first + share + kOverlap, height);
-        parts.push_back({first, top, bottom, ShowingRows(sprite, width, top, bottom - top), nullptr});
+        parts.push_back({first, top, bottom, ShowingRows(sprite, svg, width, top, bottom - top), nullptr});
         if (parts.back().svg.empty()) return nullptr;
     }
     {
@@ -152,8 +152,10 @@ Raster RasteriseSprite(const Sprite::Source& sprite, float scale, bool inBands) 
     // As the SVG loader works the height out.
     const int rows = static_cast<int>(std::ceil(sprite.size.y * scale));
     const int bands = inBands ? std::clamp(width * rows / kPixelsInABand, 1, kMostBands) : 1;
-    Surface surface = bands > 1 ? LoadInBands(sprite, width, rows, bands) : nullptr;
-    if (!surface) surface = LoadSvg(sprite.svg, width, 0);
+    std::string read;
+    const std::string_view svg = sprite.Text(read);
+    Surface surface = bands > 1 ? LoadInBands(sprite, svg, width, rows, bands) : nullptr;
+    if (!surface) surface = LoadSvg(svg, width, 0);
     if (!surface) {
         Log::Error("the sprite \"{}\" cannot be drawn: {}", sprite.name, IMG_GetError());
         return {};

@@ -32,15 +32,36 @@ std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
     return numbers;
 }
 
+/// Takes the size, pivot, borders and view box from the root element. False if it gives no size.
+bool ReadRoot(std::string_view svg, Sprite::Source& source) {
+    const std::vector<float> width = RootNumbers(svg, "width");
+    const std::vector<float> height = RootNumbers(svg, "height");
+    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
+        Log::Error("the sprite \"{}\" gives no width and height", source.name);
+        return false;
+    }
+    source.size = {width[0], height[0]};
+    source.viewBox = RootNumbers(svg, "viewBox");
+    if (const auto pivot = RootNumbers(svg, "data-pivot"); pivot.size() == 2)
+        source.pivot = Vec2(pivot[0], source.size.y - pivot[1]) / source.size;
+    if (const auto slice = RootNumbers(svg, "data-slice"); slice.size() == 4) {
+        source.sliceMin = {slice[0], slice[3]};
+        source.sliceMax = {slice[2], slice[1]};
+    }
+    return true;
+}
+
 }  // namespace
 
 Sprite Sprite::Load(std::string_view name) {
     const auto [entry, isNew] = PerLaunch<LoadedSprites>().byName.try_emplace(std::string(name));
     if (!isNew) return entry->second;
-    if (auto svg = ReadFile(FileOf(name)))
-        entry->second = FromSvg(entry->first, *std::move(svg));
-    else
+    Source source{entry->first};
+    source.file = FileOf(name);
+    if (const auto svg = ReadFile(source.file); !svg)
         Log::Error("the sprite \"{}\" is missing", name);
+    else if (ReadRoot(*svg, source))
+        entry->second.source_ = std::make_shared<const Source>(std::move(source));
     return entry->second;
 }
 
@@ -49,34 +70,29 @@ bool Sprite::Exists(std::string_view name) {
 }
 
 Sprite Sprite::FromSvg(std::string name, std::string svg) {
-    const std::vector<float> width = RootNumbers(svg, "width");
-    const std::vector<float> height = RootNumbers(svg, "height");
-    if (width.empty() || height.empty() || width[0] <= 0 || height[0] <= 0) {
-        Log::Error("the sprite \"{}\" gives no width and height", name);
-        return {};
-    }
-    Source source{std::move(name), std::move(svg), {width[0], height[0]}};
-    source.viewBox = RootNumbers(source.svg, "viewBox");
-    if (const auto pivot = RootNumbers(source.svg, "data-pivot"); pivot.size() == 2)
-        source.pivot = Vec2(pivot[0], source.size.y - pivot[1]) / source.size;
-    if (const auto slice = RootNumbers(source.svg, "data-slice"); slice.size() == 4) {
-        source.sliceMin = {slice[0], slice[3]};
-        source.sliceMax = {slice[2], slice[1]};
-    }
+    Source source{std::move(name), std::move(svg)};
     Sprite sprite;
-    sprite.source_ = std::make_shared<const Source>(std::move(source));
+    if (ReadRoot(source.svg, source)) sprite.source_ = std::make_shared<const Source>(std::move(source));
     return sprite;
 }
 
 Sprite Sprite::Recoloured(const std::vector<std::pair<std::string, std::string>>& replacements) const {
     if (!source_) return {};
     std::string name = source_->name;
-    std::string svg = source_->svg;
+    std::string read;
+    std::string svg(source_->Text(read));
     for (const auto& [from, to] : replacements) {
         name += fmt::format("|{}>{}", from, to);
         svg = ReplaceAll(std::move(svg), from, to);
     }
     return FromSvg(std::move(name), std::move(svg));
+}
+
+std::string_view Sprite::Source::Text(std::string& read) const {
+    if (file.empty()) return svg;
+    if (auto text = ReadFile(file)) read = *std::move(text);
+    else Log::Error("the sprite \"{}\" can no longer be read", name);
+    return read;
 }
 
 Bounds Sprite::WorldBounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,11 @@ public:
 
     struct Source {
         std::string name;
+        /// The text of a picture composed at run time. A picture read from a file keeps only the file's path, and is
+        /// read again whenever it is rasterised: few are drawn at more than one size, and the menu alone knows some
+        /// six hundred pictures, of which it shows a fraction.
         std::string svg;
+        std::filesystem::path file;
         Vec2 size{};
         /// As a fraction of the size, from the bottom left.
         Vec2 pivot{0.5f, 0.5f};
@@ -29,11 +34,14 @@ public:
         Vec2 sliceMin{}, sliceMax{};
         /// The numbers of the root's viewBox, as far as they could be read; none when it has none.
         std::vector<float> viewBox;
+
+        /// The SVG's text, put in `read` when it comes from the file. Empty if the file can no longer be read.
+        std::string_view Text(std::string& read) const;
     };
 
     Sprite() = default;
 
-    /// `Load("ui/icons/gold")` reads assets/art/ui/icons/gold.svg, once. A missing file is an engine error.
+    /// `Load("ui/icons/gold")` reads the root of assets/art/ui/icons/gold.svg, once. A missing file is an engine error.
     static Sprite Load(std::string_view name);
     static bool Exists(std::string_view name);
     /// A picture composed at run time. Its rasters are kept under `name`, so a name must always mean the same picture.

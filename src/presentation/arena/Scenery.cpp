@@ -68,7 +68,8 @@ Color SeenColor(std::string_view shape, Color drawn, const SceneryPiece& piece, 
 /// The picture's shapes in their final colours. The kit keeps one shape, with one colour, to a line.
 std::string LitShapes(const Sprite& picture, const SceneryPiece& piece, const Atmosphere& air) {
     constexpr std::size_t kHexLength = 7;
-    const std::string_view svg = picture.Definition()->svg;
+    std::string read;
+    const std::string_view svg = picture.Definition()->Text(read);
     std::string shapes;
     for (auto start = svg.find("<path "); start != svg.npos; start = svg.find("<path ", start + 1)) {
         const std::string_view shape = svg.substr(start, svg.find('\n', start) - start);
