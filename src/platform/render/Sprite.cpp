@@ -90,8 +90,10 @@ Sprite Sprite::Recoloured(const std::vector<std::pair<std::string, std::string>>
 
 std::string_view Sprite::Source::Text(std::string& read) const {
     if (file.empty()) return svg;
-    if (auto text = ReadFile(file)) read = *std::move(text);
-    else Log::Error("the sprite \"{}\" can no longer be read", name);
+    if (auto text = ReadFile(file))
+        read = *std::move(text);
+    else
+        Log::Error("the sprite \"{}\" can no longer be read", name);
     return read;
 }
 
