@@ -16,15 +16,18 @@ unset WAYLAND_DISPLAY
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-# launch SECONDS COMMAND... prints the milliseconds to its first frame, and its peak megabytes after running so long.
+# launch SECONDS LINE COMMAND... prints the milliseconds to its window, those to its log line LINE (to the window again
+# if LINE is empty), and its peak megabytes after running for SECONDS more.
 launch() {
-    local start=${EPOCHREALTIME/./} up
-    coproc program { exec "${@:2}" 2>&1; }
+    local start=${EPOCHREALTIME/./} up drawn
+    coproc program { exec "${@:3}" 2>&1; }
     local pid=$program_PID
-    grep -q 'The first frame is up' <&"${program[0]}"
+    grep -q 'The window is up' <&"${program[0]}"
     up=$(((${EPOCHREALTIME/./} - start) / 1000))
+    [[ -z $2 ]] || grep -q "$2" <&"${program[0]}"
+    drawn=$(((${EPOCHREALTIME/./} - start) / 1000))
     sleep "$1"
-    echo "$up $(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status")"
+    echo "$up $drawn $(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status")"
     kill "$pid"
     wait "$pid" || true
 }
@@ -42,15 +45,15 @@ launches() {
     local runs
     runs=$(mktemp -d)
     for _ in {1..11}; do
-        launch 0 "${bare[@]}" >>"$runs/bare"
-        launch 0 "${game[@]}" >>"$runs/game"
+        launch 0 '' "${bare[@]}" >>"$runs/bare"
+        launch 0 'The first scene is up' "${game[@]}" >>"$runs/game"
     done
-    launch 5 "${bare[@]}" >>"$runs/bare-memory"
-    launch 5 "${game[@]}" >>"$runs/game-memory"
+    launch 5 '' "${bare[@]}" >>"$runs/bare-memory"
+    launch 5 'The first scene is up' "${game[@]}" >>"$runs/game-memory"
     echo "bare SDL: window up in $(median "$runs/bare" 1) ms (median of 11), peak memory" \
-        "$(cut -d' ' -f2 "$runs/bare-memory") MB"
-    echo "dunkora, to the menu: window up in $(median "$runs/game" 1) ms (median of 11), peak memory" \
-        "$(cut -d' ' -f2 "$runs/game-memory") MB"
+        "$(cut -d' ' -f3 "$runs/bare-memory") MB"
+    echo "dunkora, to the menu: window up in $(median "$runs/game" 1) ms and the start-up screen drawn in" \
+        "$(median "$runs/game" 2) ms (medians of 11), peak memory $(cut -d' ' -f3 "$runs/game-memory") MB"
     rm -rf "$runs"
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
+/// The main colours of the two start-up screens, shown as each window opens.
+constexpr Color kHallBlue = Color::Hex(0x1d4496);
+constexpr Color kBoardPurple = Color::Hex(0x5a1fb8);
 
 int Complain(const CLI::App& cli, const std::exception& problem, int status) {
     fmt::print(stderr, "{}: {}\n", cli.get_name(), problem.what());
@@ -34,7 +37,10 @@ void ParseSize(std::string_view text, EngineOptions& options) {
 int RunOnDesktop(App app, int argc, char** argv) {
     const bool board = app == App::Zindle;
     LaunchOptions options{app,
-                          {.title = board ? "Zindle" : "Dunkora", .headless = false, .seed = std::random_device()()}};
+                          {.title = board ? "Zindle" : "Dunkora",
+                           .launchColor = board ? kBoardPurple : kHallBlue,
+                           .headless = false,
+                           .seed = std::random_device()()}};
 
     CLI::App cli(board ? "The peg board from Dunkora, on its own." : "One-on-one arcade basketball.",
                  board ? "zindle" : "dunkora");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Math.h"
 #include "platform/render/Pixels.h"
 #include "platform/scene/Services.h"
 
@@ -13,6 +14,8 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    /// What the window shows from the moment it opens until the first scene is drawn, which waits for its pictures.
+    Color launchColor = kBlack;
     /// No window. Frames run when asked for, and are drawn only for a screenshot or a capture.
     bool headless = true;
     std::uint64_t seed = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include <glm/common.hpp>
@@ -83,6 +84,11 @@ struct Color {
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color&) const = default;
 };
+
+/// A colour's channel as a byte, 0 to 255.
+constexpr std::uint8_t ChannelByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};

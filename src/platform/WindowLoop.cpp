@@ -37,11 +37,12 @@ void WindowLoop::Run() {
     engine_.Frame(Lap());
     engine_.PrepareDraw();
     display_.Open();
+    Log::Debug("The window is up");
     FollowWindowSize();
     // A window that came up at another size, as in full screen, is laid out for it before it is first drawn.
     if (Screen::Size() != asked) engine_.Frame(Lap());
     Redraw();
-    Log::Debug("The first frame is up");
+    Log::Debug("The first scene is up");
     AllowLoadingSound();
     while (!Application::IsQuitting()) {
         std::this_thread::sleep_until(lapStart_ + Duration(1.0 / Application::TargetFrameRate()) - kSleepMargin);

@@ -13,7 +13,7 @@ int main() {
     for (int frame = 0; !SDL_QuitRequested(); ++frame) {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
-        if (frame == 0) std::fputs("The first frame is up\n", stderr);
+        if (frame == 0) std::fputs("The window is up\n", stderr);
         SDL_Delay(16);
     }
     SDL_Quit();

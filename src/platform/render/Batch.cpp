@@ -12,10 +12,6 @@ namespace {
 /// Changes of texture or blending in one part of a picture drawn in parts.
 constexpr int kChangesInAPart = 32;
 
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
-}
-
 std::uint64_t MixWords(std::uint64_t hash, const auto& value) {
     for (const std::uint32_t word : std::bit_cast<std::array<std::uint32_t, sizeof value / 4>>(value))
         hash = MixHash(hash, word);
@@ -40,7 +36,7 @@ void Batch::Begin(const Texture* texture, const Bounds& clip, bool blend) {
 
 int Batch::AddVertex(Vec2 position, Color color, Vec2 uv) {
     vertices_.push_back({{position.x, static_cast<float>(height_) - position.y},
-                         {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                         {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)},
                          {uv.x, uv.y}});
     return static_cast<int>(vertices_.size()) - 1;
 }

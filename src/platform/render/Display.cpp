@@ -55,6 +55,12 @@ void Display::Open() {
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) Fail("cannot draw in the window");
+    if (!options_.headless) {
+        const Color& color = options_.launchColor;
+        SDL_SetRenderDrawColor(renderer_.get(), ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), 255);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderPresent(renderer_.get());
+    }
     if (textures_)
         textures_->SetRenderer(renderer_.get());
     else
