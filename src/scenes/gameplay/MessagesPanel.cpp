@@ -19,6 +19,9 @@ constexpr float kHintHeight = 80;
 /// Clear of the scoreboard, which hangs in the world and so reaches lower on a squarish screen.
 constexpr float kTopHintDrop = 150;
 constexpr float kVerdictHeight = 130;
+/// Each half's verdict hangs over a hoop, so it is smaller and higher, and a winner who jumps beneath stays in sight.
+constexpr float kSideBySideVerdictHeight = 172;
+constexpr float kSideBySideVerdictScale = 0.85f;
 /// Where the controls have just been.
 constexpr float kTurnedVerdictHeight = -220;
 
@@ -56,11 +59,14 @@ Object& Victory(Object& parent, float width, float height) {
 
 WinnerMsg& BuildWinnerMsg(Object& canvas, Seating seating, int player) {
     constexpr float kWidth = 480;
-    const float height = seating == Seating::FaceToFace ? kTurnedVerdictHeight : kVerdictHeight;
+    const bool turned = seating == Seating::FaceToFace;
     Object& seat = Seat(canvas, seating, player);
     auto& msg = seat.Add<WinnerMsg>();
-    msg.wonBanner = Victory(seat, kWidth, height);
-    msg.lostBanner = Ribbon(seat, Term{"YOU LOST"}, kit::kSlate, kWidth).At({0, height}).Hidden();
+    Object& place = seat.AddChild("Verdict")
+                        .At({0, turned ? kTurnedVerdictHeight : kSideBySideVerdictHeight})
+                        .Scaled(turned ? 1 : kSideBySideVerdictScale);
+    msg.wonBanner = Victory(place, kWidth, 0);
+    msg.lostBanner = Ribbon(place, Term{"YOU LOST"}, kit::kSlate, kWidth).Hidden();
     PopsIn(*msg.lostBanner);
     return msg;
 }
