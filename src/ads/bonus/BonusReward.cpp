@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/model/AdMediation.h"
+#include "ads/native/NativeAdHolder.h"
 #include "core/audio/GameSounds.h"
 #include "core/model/Currency.h"
 #include "core/model/SessionVars.h"
@@ -55,7 +56,9 @@ void BonusReward::GiveCashReward() {
 }
 
 void BonusReward::ShowAd() {
+    if (closeAdButton) closeAdButton->SetActive(false);
     Log::Debug("BonusReward.ShowAd(): AdMediation.nativeAdSmallIsLoaded == false");
+    if (nativeAdHolder) nativeAdHolder->object().Destroy();
     ShowReward();
 }
 

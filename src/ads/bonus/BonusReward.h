@@ -4,6 +4,7 @@
 
 namespace dunkora {
 
+class NativeAdHolder;
 class Text;
 
 /// The results screen's pop-up with a bonus after some games: one standard bag, or some cash drawn at random. The
@@ -13,6 +14,9 @@ public:
     Ref<Object> bag, cash;
     Ref<Text> cashAmount;
     Ref<Object> starParticles;
+    /// The small native ad that the pop-up was made to carry, and its close button.
+    Ref<NativeAdHolder> nativeAdHolder;
+    Ref<Object> closeAdButton;
 
     /// By a draw of 0 to 99; the tutorial's bonus is fixed.
     static int CashFor(int draw, bool inTutorial);
@@ -22,7 +26,7 @@ public:
 
 private:
     void Awake() override;
-    /// The pop-up was made to carry a native ad as well; none is ever loaded, so the reward shows at once.
+    /// None is ever loaded, so the native ad's view is removed and the reward shows at once.
     void ShowAd();
     void ShowReward();
 

@@ -17,6 +17,7 @@ public:
     static constexpr char GOLD_OFFER_PREF[] = "GOLD_OFFERWALL_REWARDS";
     static constexpr bool nativeAdIsLoaded = false;
     static constexpr bool nativeAdSmallIsLoaded = false;
+    static constexpr bool adMobCenterBannerIsLoaded = false;
 
     static inline Ref<AdMediation> instance;
 

@@ -1,6 +1,7 @@
 #include "match/breaks/HalfTime.h"
 
 #include "ads/model/AdMediation.h"
+#include "ads/native/NativeAdHolder.h"
 #include "core/audio/GameSounds.h"
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/PlayerPrefsHelper.h"
@@ -9,11 +10,13 @@
 #include "core/model/TwUtils.h"
 #include "match/breaks/TimeoutScreen.h"
 #include "match/flow/GameController.h"
+#include "platform/Log.h"
 
 namespace dunkora {
 namespace {
 
 constexpr float kBannerTime = 0.5f;
+constexpr float kCentreBannerDelay = 0.85f;
 
 float SecondsToWait(int adSetting) {
     switch (adSetting) {
@@ -27,7 +30,14 @@ float SecondsToWait(int adSetting) {
 
 void HalfTime::OnEnable() {
     const int adSetting = PlayerPrefsHelper::GetInt(prefs::kBannerAdSetting);
-    StartRoutine(adSetting != 0 && AdMediation::nativeAdIsLoaded ? ShowAd(SecondsToWait(adSetting)) : ShowPlayers());
+    if (adSetting != 0 && (AdMediation::nativeAdIsLoaded || AdMediation::adMobCenterBannerIsLoaded)) {
+        continueButton->SetActive(false);
+        StartRoutine(ShowAd());
+        StartRoutine(ShowContinueButton(SecondsToWait(adSetting)));
+        return;
+    }
+    Log::Debug("Don't show user ad, go right to halftime players");
+    StartRoutine(ShowPlayers());
 }
 
 void HalfTime::ContinueOnClick() {
@@ -35,14 +45,27 @@ void HalfTime::ContinueOnClick() {
     StartRoutine(ShowPlayers());
 }
 
-Routine HalfTime::ShowAd(float secondsToWait) {
+Routine HalfTime::ShowAd() {
+    Log::Debug("HalfTime.ShowAd()");
     banner->SetActive(false);
-    continueButton->SetActive(false);
     halfTimeBox->SetActive(true);
     coach->SetActive(TwUtils::IsWideScreenDevice());
+    if (AdMediation::nativeAdIsLoaded) {
+        Log::Debug("HalfTime.ShowAd(): Call NativeAd");
+        nativeAdHolder->ShowAd();
+    } else {
+        // Only the centre banner is there to show.
+        if (nativeAdHolder) nativeAdHolder->object().Destroy();
+        co_await Seconds(kCentreBannerDelay);
+        AdMediation::ShowCenterBanner();
+    }
+    Log::Debug("HalfTime.LogAd()");
     PlayerPrefsHelper::AddInt("NUM_HALFTIME_ADS", 1, kMirrored);
     FlurryAnalytics::LogEvent("SHOWED_HALFTIME_AD",
                               {{"type", "halftime"}, {"num_wins_milestone", Stats::GetNumWinsMilestone()}});
+}
+
+Routine HalfTime::ShowContinueButton(float secondsToWait) {
     co_await Seconds(secondsToWait);
     continueButton->SetActive(true);
 }

@@ -5,6 +5,7 @@
 namespace dunkora {
 
 class GameController;
+class NativeAdHolder;
 class TimeoutScreen;
 
 /// Opens the half-time break and hands over to the bench. With an advertisement loaded it shows that first, and makes
@@ -16,12 +17,15 @@ public:
     /// The advertisement's box, the coach who presents it, and the banner shown without them.
     Ref<Object> halfTimeBox, coach, banner;
     Ref<Object> continueButton;
+    /// Inside the advertisement's box.
+    Ref<NativeAdHolder> nativeAdHolder;
 
     void ContinueOnClick();
 
 private:
     void OnEnable() override;
-    Routine ShowAd(float secondsToWait);
+    Routine ShowAd();
+    Routine ShowContinueButton(float secondsToWait);
     Routine ShowPlayers();
 };
 

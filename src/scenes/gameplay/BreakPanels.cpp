@@ -1,9 +1,11 @@
+#include "ads/native/NativeAdHolder.h"
 #include "match/breaks/HalfTime.h"
 #include "match/breaks/TimeoutScreen.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRoster.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/look/PlayerVisual.h"
+#include "scenes/ads/AdScreens.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/gameplay/MatchPanels.h"
 #include "scenes/shared/HintArrows.h"
@@ -116,6 +118,7 @@ void BuildHalfTimePanel(Object& canvas, GameController& game) {
 
     auto box = kit::Panel(root, "HalfTimeBox").Sized({620, 500});
     kit::Banner(box, Term{"HALFTIME"}, 360);
+    halfTime.nativeAdHolder = BuildNativeAdView(box, false);
     halfTime.halfTimeBox = box;
     halfTime.coach = kit::Picture(root, "ui/coach", {300, 350}).Anchored(Anchor::BottomLeft);
     halfTime.continueButton = kit::Primary(box, Term{"CONTINUE"}, Bind(halfTime, &HalfTime::ContinueOnClick))

@@ -1,4 +1,6 @@
 #include "ads/bonus/BonusReward.h"
+#include "ads/native/NativeAdHolder.h"
+#include "scenes/ads/AdScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/results/ResultsPanels.h"
 
@@ -23,6 +25,12 @@ void BuildBonusReward(Object& canvas, GameResults& results) {
     kit::Primary(kit::ButtonRow(dialog), Term{"CLAIM"}, Bind(results, &GameResults::ClaimBonusOnClick))
         .Named("ClaimButton")
         .WithWidth(kit::kLargeButtonSize.x);
+    // The native ad would have sat beneath the reward, with a button to close it.
+    auto& ad = BuildNativeAdView(dialog.body, true);
+    ad.object().Anchored(Anchor::Bottom, {0, -170});
+    bonus.nativeAdHolder = ad;
+    bonus.closeAdButton =
+        kit::IconButton(ad.object(), "close", kit::Close(ad.object()), kit::kRed, 44).CentredOn(Anchor::TopRight);
     results.bonusReward = bonus;
 }
 
