@@ -27,6 +27,13 @@ void AnalyticsManager::Init() {
 }
 
 void AnalyticsManager::LogEvent(std::string_view eventName, const Analytics::Parameters& eventParameters) {
+    // An event with parameters is written out in full, as given, before its blanks go.
+    if (!eventParameters.empty()) {
+        Log::Debug("LogEvent: {}", eventName);
+        std::string listed;
+        for (const auto& [key, value] : eventParameters) listed += key + ":" + value + ",\n";
+        Log::Debug("{}", listed);
+    }
     Analytics::Parameters parameters;
     for (const auto& [key, value] : eventParameters) parameters.emplace_back(WithoutBlanks(key), WithoutBlanks(value));
     Use<Analytics>().LogEvent(WithoutBlanks(eventName), parameters);

@@ -9,6 +9,7 @@
 #include "online/league/LeaderboardPanel.h"
 #include "online/model/AccountKeys.h"
 #include "online/model/PlayFabLeaderboard.h"
+#include "platform/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Text.h"
@@ -76,8 +77,10 @@ void SeasonCheck::OnEnable() {
 
 void SeasonCheck::Check() const {
     if (PlayerPrefsHelper::GetInt(prefs::kShowUserSeasonResults) == 1) {
+        Log::Debug("CheckLeaderboardReset(): SHOW THE USER THEIR SEASON RESULTS");
         seasonCompletePanel->SetActive(true);
     } else if (PlayFabLeaderboard::DidWeReachNextResetTimeSinceLogin()) {
+        Log::Debug("CheckLeaderboardReset(): DidWeReachNextResetTimeSinceLogin = true!!!!!!");
         // Repeats with every check until an answer brings a later reset.
         PlayFabLeaderboard::GetCurrentUserLeaderBoardRank();
     }
