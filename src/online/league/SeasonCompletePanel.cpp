@@ -77,6 +77,7 @@ void SeasonCheck::OnEnable() {
 
 void SeasonCheck::Check() const {
     if (PlayerPrefsHelper::GetInt(prefs::kShowUserSeasonResults) == 1) {
+        if (seasonCompletePanel->IsActiveSelf()) return;
         Log::Debug("CheckLeaderboardReset(): SHOW THE USER THEIR SEASON RESULTS");
         seasonCompletePanel->SetActive(true);
     } else if (PlayFabLeaderboard::DidWeReachNextResetTimeSinceLogin()) {
