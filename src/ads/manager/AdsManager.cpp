@@ -120,8 +120,12 @@ void AdsManager::OnApplicationPause(bool paused) {
 
 void AdsManager::OnAdEvent(AdKind kind, AdEvent event) {
     switch (event) {
-        case AdEvent::Loaded: Report("LoadedAds", kind); break;
+        case AdEvent::Loaded:
+            Report("LoadedAds", kind);
+            if (kind == AdKind::Rewarded) Log::Debug("Loaded VideoAds");
+            break;
         case AdEvent::FailedToLoad:
+            if (kind == AdKind::Rewarded) Log::Debug("Loaded VideoAds Fail");
             Report("LoadFailAds", kind);
             retries_[kind].Stop();
             retries_[kind] = StartRoutine(RequestLater(kind));
@@ -139,6 +143,7 @@ void AdsManager::OnAdEvent(AdKind kind, AdEvent event) {
 }
 
 void AdsManager::OnInterstitialOpened() {
+    Log::Debug("HandleAdOpened event received");
     if (!IsSoundOff() && !volumeBeforeAd_) {
         volumeBeforeAd_ = Use<Mixer>().ListenerVolume();
         Use<Mixer>().SetListenerVolume(*volumeBeforeAd_ * kVolumeUnderInterstitial);
@@ -147,6 +152,7 @@ void AdsManager::OnInterstitialOpened() {
 }
 
 void AdsManager::OnInterstitialClosed() {
+    Log::Debug("HandleAdClosed event received");
     Report("AdsClose", AdKind::Interstitial);
     lastTimeCloseInter_ = Time::RealSinceLaunch();
     Request(AdKind::Interstitial);

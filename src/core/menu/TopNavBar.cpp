@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/model/AdMediation.h"
 #include "core/audio/GameSounds.h"
 #include "core/model/Currency.h"
 #include "core/widgets/ProgressBar.h"
@@ -68,6 +69,7 @@ void TopNavBar::Start() {
     origXpColor_ = xpLevelBar->color;
     xpLevelBar->value = PerLaunch<LastShown>().xpProgress;
     UpdateCurrencyDisplay();
+    AdMediation::HideTopBanner();
 }
 
 void TopNavBar::UpdateCurrencyDisplay() {

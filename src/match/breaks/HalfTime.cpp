@@ -11,12 +11,18 @@
 #include "match/breaks/TimeoutScreen.h"
 #include "match/flow/GameController.h"
 #include "platform/Log.h"
+#include "platform/scene/Time.h"
 
 namespace dunkora {
 namespace {
 
 constexpr float kBannerTime = 0.5f;
 constexpr float kCentreBannerDelay = 0.85f;
+
+/// The box's waits run on game time, which must not stand still behind it.
+void KeepTimeRunning() {
+    if (Time::Scale() <= 0) Time::SetScale(1);
+}
 
 float SecondsToWait(int adSetting) {
     switch (adSetting) {
@@ -50,6 +56,7 @@ Routine HalfTime::ShowAd() {
     banner->SetActive(false);
     halfTimeBox->SetActive(true);
     coach->SetActive(TwUtils::IsWideScreenDevice());
+    KeepTimeRunning();
     if (AdMediation::nativeAdIsLoaded) {
         Log::Debug("HalfTime.ShowAd(): Call NativeAd");
         nativeAdHolder->ShowAd();
@@ -66,6 +73,7 @@ Routine HalfTime::ShowAd() {
 }
 
 Routine HalfTime::ShowContinueButton(float secondsToWait) {
+    KeepTimeRunning();
     co_await Seconds(secondsToWait);
     continueButton->SetActive(true);
 }

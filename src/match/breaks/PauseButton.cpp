@@ -54,6 +54,8 @@ void PauseButton::Resume() {
     Time::SetScale(gameController->GetGamePlayTimeScale());
     gameController->pauseDialog->SetActive(false);
     gameController->gameControls->object().SetActive(controlsWereShown_);
+    AdMediation::HideTopBanner();
+    AdMediation::HideCenterBanner();
 }
 
 void PauseButton::Restart() {
