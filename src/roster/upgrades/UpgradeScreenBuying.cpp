@@ -38,6 +38,7 @@ void UpgradeScreen::BuyUpgrade(Purchase purchase) {
     if (!Pay(purchase)) return;
 
     GameSounds::instance->Play_air_pump();
+    Log::Debug("upgradeTime: {}", Players::GetUpgradeLength(currentLevel_));
     if (purchase != Purchase::InstantComplete) GameSounds::instance->Play_three_dribbles();
     NoteFirstUpgrade();
     player_.BuyStatUpgradeByNum(currentType_, purchase == Purchase::Instant, purchase == Purchase::InstantComplete);
@@ -98,7 +99,6 @@ void UpgradeScreen::FinishNow(bool wasRunning) {
 
 void UpgradeScreen::StartWaiting() {
     const int length = Players::GetUpgradeLength(currentLevel_);
-    Log::Debug("upgradeTime: {}", length);
     ShowInBuyPanel(upgradeInProgress);
     Arm(*progressTimer, length, currentType_);
     NotificationQueue::instance->Add(SessionVars::Now() + length + kTimerMarginSeconds, Notification::UPGRADE_FINISHED,
