@@ -1,5 +1,7 @@
 #include "career/results/GameResults.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "ads/model/AdMediation.h"
@@ -29,6 +31,9 @@ constexpr float kBarDelayAfterTitle = 9.5f;
 constexpr int kWinsForStoreBadge = 4;
 constexpr int kLongAgo = 100;
 constexpr int kGameMilestones[] = {3, 6, 9, 18, 50, 100};
+/// The milestones that the ad network also counts as completed actions, under its own names for them.
+constexpr std::pair<int, const char*> kGameMilestoneActions[] = {
+    {6, "played-6-games"}, {9, "played-9-games"}, {18, "played-18-games"}};
 
 void LogGameMilestone() {
     const int wins = Stats::GetNumWins();
@@ -38,6 +43,8 @@ void LogGameMilestone() {
 
     const std::string event = fmt::format("PLAYED_{}_GAMES", games);
     AdMediation::TrackEventInTj(event, wins);
+    for (const auto& [milestone, actionId] : kGameMilestoneActions)
+        if (games == milestone) AdMediation::ActionCompleteInTj(actionId);
     FlurryAnalytics::LogEvent(event, {{"sessions", Stats::GetNumSessions()},
                                       {"wins", wins},
                                       {"losses", losses},

@@ -1,5 +1,6 @@
 #include "scenes/dev/DevScene.h"
 
+#include "career/bracket/TournamentWaitBox.h"
 #include "career/model/Tournaments.h"
 #include "core/dev/ArenaTools.h"
 #include "core/dev/InfoTools.h"
@@ -118,6 +119,20 @@ void BuildArenaTools(Object& list) {
          [target = Ref<Object>(loop)] { target->SetActive(!target->IsActiveSelf()); });
 }
 
+/// A wait like a tournament's, of 90 s from the press of its button, to watch one run out without waiting an hour.
+void BuildTourTools(Object& list) {
+    Object& grid = Section(list, "TOUR");
+    auto restart = Tool(grid, "WaitTestButton", "RESTART 90 S WAIT");
+    auto box = kit::Well(grid, "WaitTestBox").Sized(kToolSize).Hidden();
+    auto& wait = box.Add<TournamentWaitBox>();
+    wait.isDevTest = true;
+    wait.timeText = kit::Label(box, "", kit::kStrong).Stretched();
+    restart->onClick = [wait = Ref<TournamentWaitBox>(wait)] {
+        wait->object().SetActive(true);
+        wait->ResetDevTestTimestamp();
+    };
+}
+
 void BuildAdTools(Object& list) {
     Object& grid = Section(list, "ADS");
     auto& ads = grid.Add<TestAdsButton>();
@@ -179,6 +194,7 @@ void BuildDevScene() {
     BuildStateTools(canvas, content);
     BuildPreferenceTools(content);
     BuildArenaTools(content);
+    BuildTourTools(content);
     BuildAdTools(content);
     BuildAccountTools(canvas, content);
 }
