@@ -13,6 +13,7 @@
 #include "core/model/FlurryAnalytics.h"
 #include "core/model/Navigation.h"
 #include "core/model/NotificationQueue.h"
+#include "core/model/Saturating.h"
 #include "core/model/SessionVars.h"
 #include "online/model/PlayFabLeaderboard.h"
 #include "online/model/PlayFabManager.h"
@@ -99,15 +100,17 @@ void GameResults::Start() {
     AdMediation::HideTopBanner();
 }
 
+/// The level's reward is paid before the experience that reaches the level is added.
 void GameResults::EarnedXP(int amount) {
-    const int levelBefore = Currency::GetCurrentXpLevel();
+    const int xp = Currency::GetCurrentXp();
+    const bool newLevel = Currency::GetXpLevelForXp(SaturatingAdd(xp, amount)) > Currency::GetXpLevelForXp(xp);
+    if (newLevel && !leveledUp_) {
+        leveledUp_ = true;
+        Currency::AddGold(Currency::GetCurrentXpLevelGoldReward(), "levelUp");
+        Currency::AddCash(Currency::GetCurrentXpLevelCashReward(), "levelUp");
+        Currency::AddZindles(Currency::GetCurrentXpLevelZindlesReward(), "levelUp");
+    }
     Currency::AddXp(amount);
-    if (leveledUp_ || Currency::GetCurrentXpLevel() <= levelBefore) return;
-
-    leveledUp_ = true;
-    Currency::AddGold(Currency::GetCurrentXpLevelGoldReward(), "levelUp");
-    Currency::AddCash(Currency::GetCurrentXpLevelCashReward(), "levelUp");
-    Currency::AddZindles(Currency::GetCurrentXpLevelZindlesReward(), "levelUp");
 }
 
 void GameResults::TellMap() const {
