@@ -14,6 +14,8 @@ namespace dunkora {
 namespace {
 
 constexpr double kPollSeconds = 2;
+/// Handed back by the count-down when it runs out; nothing reads it.
+constexpr int kTimerTag = 2;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void WatchVideoButton::Setup() {
     amountText->SetText("+" + FormatThousands(VideoCounters::GetGoldVideoOffer().amount));
     pitch->SetActive(due_);
     waitNotice->SetActive(!due_);
-    if (!due_) timer->SetSecondsToWait(VideoCounters::SecondsUntilGoldVidAvailable(), 0);
+    if (!due_) timer->SetSecondsToWait(VideoCounters::SecondsUntilGoldVidAvailable(), kTimerTag);
     button->SetInteractable(due_);
     ShowButton();
     numGoldVidsIcon->UpdateNum();
