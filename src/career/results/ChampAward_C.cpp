@@ -22,8 +22,10 @@ void ChampAward_C::ShowAward(bool won) {
     for (std::size_t i = 0; i < cheerleaders.size(); ++i)
         cheerleaders[i]->SetLocalScale(mirrored ? kMirroredScales[i] : 1);
 
-    GameSounds::instance->Play_air_pump();
-    GameSounds::instance->Play_quick_applause();
+    if (GameSounds::instance) {
+        GameSounds::instance->Play_air_pump();
+        GameSounds::instance->Play_quick_applause();
+    }
     object().Get<Animator>()->SetTrigger("ChampAward");
 }
 

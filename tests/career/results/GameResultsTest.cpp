@@ -1,8 +1,11 @@
 #include "career/model/TourRequests.h"
+#include "career/results/ChampAward_C.h"
 #include "core/model/Currency.h"
 #include "core/model/Navigation.h"
 #include "core/model/NotificationQueue.h"
 #include "online/model/PlayFabLeaderboard.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Random.h"
 #include "support/ResultsTest.h"
 
 namespace dunkora {
@@ -113,6 +116,27 @@ TEST_F(ResultsTest, ZindlesComeBeforeNamingTheTeam) {
     Finish(kWin);
     Tap("ClaimButton");
     UntilScene("Zindle", 1);
+}
+
+TEST_F(ResultsTest, TheAwardShowsThePlaceWonAndMirrorsTheSquadAboutHalfTheTime) {
+    ChampAward_C& award = *Finish(kWin, Tournament::kFinal).champAward;
+    Random::Seed(7);
+    int mirrored = 0;
+    constexpr int kFinals = 200;
+    for (int final = 0; final < kFinals; ++final) {
+        const bool won = final % 2 == 0;
+        award.ShowAward(won);
+        EXPECT_EQ(award.award1->IsActiveSelf(), won);
+        EXPECT_EQ(award.award2->IsActiveSelf(), !won);
+
+        const bool flipped = award.cheerleaderAnchor->LocalScale().x < 0;
+        mirrored += flipped;
+        EXPECT_EQ(award.cheerleaders[0]->LocalScale(), flipped ? Vec2(0.98f, 0.98f) : Vec2(1, 1));
+        EXPECT_EQ(award.cheerleaders[1]->LocalScale(), flipped ? Vec2(1.05f, 1.05f) : Vec2(1, 1));
+    }
+    EXPECT_GT(mirrored, kFinals * 2 / 5);
+    EXPECT_LT(mirrored, kFinals * 3 / 5);
+    EXPECT_EQ(award.object().Get<Animator>()->CurrentState(), "Ceremony");
 }
 
 }  // namespace

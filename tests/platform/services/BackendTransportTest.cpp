@@ -213,7 +213,8 @@ TEST(HttpTransportTest, TheTicketIsNeitherLoggedNorSentInTheClear) {
     EXPECT_THAT([&] { HttpTransport(server.Address()).GetTime(call); },
                 testing::ThrowsMessage<BackendError>(testing::StrEq("Slow down, ******")));
 
-    for (const char* address : {"http://backend.example", "http://127.0.0.1@backend.example", "file:///etc"}) {
+    for (const char* address : {"http://backend.example", "http://127.0.0.1@backend.example", "file:///etc",
+                                "file://localhost/etc/passwd", "dict://127.0.0.1:1/"}) {
         EXPECT_THAT([&] { HttpTransport(address).GetTime(call); }, FailsWith(BackendError::kInvalidRequest)) << address;
     }
 }

@@ -98,7 +98,8 @@ HttpClient::Response HttpClient::Perform(const std::string& url, const std::vect
     if (aborted_) throw BackendError(BackendError::kNoConnection, "The game is closing");
     const Curl& library = LoadCurl();
     const bool isLocal = IsOnThisMachine(library, url);
-    if (!isLocal && !url.starts_with("https://")) {
+    // The library speaks many other protocols, none of which should carry a ticket to a local port.
+    if (!url.starts_with("https://") && !(isLocal && url.starts_with("http://"))) {
         throw BackendError(BackendError::kInvalidRequest, "The address must begin with https://");
     }
 
