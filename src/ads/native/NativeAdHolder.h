@@ -12,7 +12,6 @@ class Text;
 /// is ever loaded here, so the screens that hold one remove it; one that is asked to show an ad anyway blanks itself.
 class NativeAdHolder final : public Component {
 public:
-    bool isSmall = false;
     /// Shows the ad as soon as the holder starts.
     bool autoLoadAd = false;
     Ref<Text> headlineText, bodyText, advertiserText, callToActionText, priceText, storeText;

@@ -9,7 +9,6 @@ NativeAdHolder& BuildNativeAdView(Object& parent, bool small) {
     const Vec2 size = small ? Vec2{520, 150} : Vec2{560, 300};
     auto well = kit::Well(parent, "NativeAd").Sized(size);
     auto& holder = well.object().Add<NativeAdHolder>();
-    holder.isSmall = small;
 
     Object& icon = well.object().AddChild("Icon").Sized({96, 96}).Anchored(Anchor::TopLeft, {kit::kGap, -kit::kGap});
     icon.Add<Box>(kit::kCard, 18);
