@@ -12,6 +12,28 @@ constexpr float kLineSpacing = 1.2f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestWrapped = 0.3f;
 
+/// Where a line may end: the text before `end` stays on it, and the next line starts at `next`.
+struct Break {
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+
+/// A run of spaces gives way to the break. A slash, a backslash or a hyphen stays at the end of its line, so that a
+/// path or a compound word is not changed by wrapping; it gives a break only between two other letters, and a hyphen
+/// none before a digit, which would part a minus from its number.
+std::optional<Break> BreakAt(std::string_view paragraph, std::size_t at) {
+    const char c = paragraph[at];
+    if (c == ' ') {
+        std::size_t next = at;
+        while (next < paragraph.size() && paragraph[next] == ' ') ++next;
+        return Break{at, next};
+    }
+    const bool between = at > 0 && at + 1 < paragraph.size() && paragraph[at - 1] != ' ' && paragraph[at + 1] != ' ';
+    const bool beforeDigit = at + 1 < paragraph.size() && paragraph[at + 1] >= '0' && paragraph[at + 1] <= '9';
+    if (between && (c == '/' || c == '\\' || (c == '-' && !beforeDigit))) return Break{at + 1, at + 1};
+    return std::nullopt;
+}
+
 /// Widths are in ems. A word longer than `maxWidth` gets a line of its own.
 std::vector<TextBlock::Line> BreakLines(std::string_view text, Font font, std::optional<float> maxWidth) {
     Typefaces& faces = PerLaunch<Typefaces>();
@@ -22,15 +44,31 @@ std::vector<TextBlock::Line> BreakLines(std::string_view text, Font font, std::o
             lines.push_back({paragraph, whole});
             continue;
         }
-        lines.emplace_back();
-        for (const std::string& word : Split(paragraph, ' ')) {
-            const bool first = lines.back().text.empty();
-            const std::string longer = first ? word : lines.back().text + ' ' + word;
-            if (const float width = faces.Width(font, longer); first || width <= *maxWidth)
-                lines.back() = {longer, width};
-            else
-                lines.push_back({word, faces.Width(font, word)});
+        // Each line runs to its last break that fits, or to its first if none does.
+        std::size_t start = 0;
+        std::optional<Break> fitting;
+        float fittingWidth = 0;
+        const auto endLine = [&] {
+            lines.push_back({paragraph.substr(start, fitting->end - start), fittingWidth});
+            start = fitting->next;
+            fitting.reset();
+        };
+        for (std::size_t at = 0; at <= paragraph.size();) {
+            const auto found = at == paragraph.size() ? Break{at, at} : BreakAt(paragraph, at);
+            if (!found || found->end <= start) {
+                at = found ? std::max(found->next, at + 1) : at + 1;
+                continue;
+            }
+            const float width = faces.Width(font, paragraph.substr(start, found->end - start));
+            if (fitting && width > *maxWidth) {
+                endLine();
+                continue;  // The same break again, measured from the new line's start.
+            }
+            fitting = found;
+            fittingWidth = width;
+            at = std::max(found->next, at + 1);
         }
+        if (fitting) endLine();
     }
     return lines;
 }

@@ -152,7 +152,8 @@ void ReplayCamera::SaveGifFailed() {
 void ReplayCamera::ShowNativeShare() {
     const std::filesystem::path file = GifFilePath();
     Use<Device>().RevealFile(file);
-    savingGifResult->SetText("GIF SAVED TO " + file.parent_path().string() + "\n" + file.filename().string());
+    // The label wraps a long path after one of its slashes.
+    savingGifResult->SetText("GIF SAVED TO " + file.string());
     saveGifButton->SetActive(true);
 }
 

@@ -59,7 +59,7 @@ TEST_F(ReplayBox, AWinLoopsTheReplaySavesItOnceAndShowsWhereItIs) {
     ASSERT_EQ(Gifs().size(), 1u);
     const std::filesystem::path file = Gifs().front();
     EXPECT_EQ(file.filename().string().substr(0, 8), "Dunkora_");
-    EXPECT_EQ(Result(), "GIF SAVED TO " + file.parent_path().string() + "\n" + file.filename().string());
+    EXPECT_EQ(Result(), "GIF SAVED TO " + file.string());
     EXPECT_FALSE(IsTextVisible("PREPARING GIF"));
     auto& device = dynamic_cast<SimulatedDevice&>(Use<Device>());
     EXPECT_EQ(device.revealedFiles, std::vector{file});
