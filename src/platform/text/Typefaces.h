@@ -25,7 +25,7 @@ public:
 private:
     using Faces = std::array<Owned<TTF_Font, TTF_CloseFont>, 4>;
 
-    static TTF_Font* Open(Faces& faces, Font font);
+    static TTF_Font* Open(Faces& faces, Font font, int hinting);
 
     Faces measuring_;
     Faces drawing_;

@@ -191,6 +191,37 @@ TEST_F(RenderTest, ALargePictureMadeInBandsIsThePictureMadeWhole) {
     }
 }
 
+/// Letters placed at whole pixels stand as much as half a pixel off, which at a small size opens gaps in a word.
+TEST_F(RenderTest, SmallLettersStandEvenlySpaced) {
+    // Each bar's middle, in pixels: a column with no ink ends a bar.
+    const auto middles = [](const Pixels& pixels) {
+        std::vector<float> found;
+        float ink = 0, moment = 0;
+        for (int x = 0; x <= pixels.width; ++x) {
+            float column = 0;
+            for (int y = 0; x < pixels.width && y < pixels.height; ++y)
+                column += pixels.rgba[4 * (y * pixels.width + x) + 3];
+            if (column > 0) {
+                ink += column;
+                moment += column * (static_cast<float>(x) + 0.5f);
+            } else if (ink > 0) {
+                found.push_back(moment / ink);
+                ink = moment = 0;
+            }
+        }
+        return found;
+    };
+    for (const Font font : {Font::Bold, Font::Regular, Font::Title})
+        for (const float scale : {7.3f, 8.6f, 10.2f, 11.7f}) {
+            const std::vector<float> bars = middles(RasteriseText("I I I I I I I I", font, scale, 0).pixels);
+            ASSERT_EQ(bars.size(), 8u) << static_cast<int>(font) << " at " << scale << " pixels to the em";
+            const float step = (bars.back() - bars.front()) / 7;
+            float worst = 0;
+            for (std::size_t i = 1; i < bars.size(); ++i) worst = std::max(worst, std::abs(bars[i] - bars[i - 1] - step));
+            EXPECT_LT(worst, 0.25f) << static_cast<int>(font) << " at " << scale << " pixels to the em";
+        }
+}
+
 /// The loader drops or spoils these without a word.
 TEST(Art, UsesOnlyWhatTheSvgLoaderDraws) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Path("art"))) {
