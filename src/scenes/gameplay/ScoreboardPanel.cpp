@@ -36,7 +36,8 @@ kit::LabelWidget NamePlate(Object& board, float side, Color color) {
     plate->radius = 12;
     plate->lip = 4;
     plate->glossy = true;
-    return {plate, *kit::Label(plate, "", kSideName).Stretched({10, 5, 10, 9}).Wrapped()};
+    // A name stays on one line and shrinks to fit it, so that no break parts it.
+    return {plate, *kit::Label(plate, "", kSideName).Stretched({10, 5, 10, 9})};
 }
 
 void TimeoutLights(Object& board, GameController& game) {

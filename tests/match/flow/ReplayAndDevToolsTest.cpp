@@ -86,6 +86,18 @@ TEST_F(MatchTools, TheLastPlaysAreRecordedUnlessReplaysAreOff) {
     }
 }
 
+/// The replay shows this scoreboard in frames 480 pixels wide, where a name split in two is hard to read.
+TEST_F(MatchTools, ALongTeamNameShrinksOntoOneLineOfTheScoreboard) {
+    Start(Mode::Tournament);
+    Prefs().SetString(prefs::kTeamName, "THE ALLEY-OOPS");
+    Scene::Load("GamePlay");
+    Wait(0.5);
+    const Text& name = *Scene::FindFirst<GameScore>()->score1Name;
+    ASSERT_EQ(name.Shown(), "THE ALLEY-OOPS");
+    EXPECT_FLOAT_EQ(name.Extent().y, name.DrawnSize());
+    EXPECT_LE(name.Extent().x, name.object().Size().x);
+}
+
 TEST_F(MatchTools, ARecordingNobodyTakesOnIsDropped) {
     Prefs().SetInt("AUTO_WIN_ENABLED", 1);
     const auto recordLastPlays = [this] {
