@@ -38,9 +38,11 @@ void BuildSwitches(Object& body, GameController& game) {
         Scene::FindFirst<GameVibrations>();
 }
 
-/// Lies in the pause dialog, and so closes with it.
-Object& ForfeitQuestion(Object& pauseDialog, GameController& game, bool friendly) {
+/// Lies in the pause dialog, and so closes with it. It stands in for the pause panel while it is asked, rather than
+/// setting its ribbon on the pause panel's.
+Object& ForfeitQuestion(const kit::DialogWidget& pauseDialog, GameController& game, bool friendly) {
     auto dialog = kit::Dialog(pauseDialog, "ConfirmForfeit", Term{"LEAVE THE GAME?"}, {700, 340});
+    dialog->inModalObjectsToHideWhenShown.emplace_back(&pauseDialog.panel);
     kit::Label(dialog.body, Term{friendly ? "LEAVE FRIENDLY DESC" : "FORFEIT DESC"}).Stretched().Wrapped();
     auto row = kit::ButtonRow(dialog);
     kit::Secondary(row, Term{"STAY"}, kit::Close(dialog)).Named("StayButton");
