@@ -1,5 +1,7 @@
 #include "platform/text/Font.h"
 
+#include <algorithm>
+
 #include "platform/scene/Services.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Typefaces.h"
@@ -18,9 +20,13 @@ struct Break {
     std::size_t next = 0;
 };
 
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
 /// A run of spaces gives way to the break. A slash, a backslash or a hyphen stays at the end of its line, so that a
-/// path or a compound word is not changed by wrapping; it gives a break only between two other letters, and a hyphen
-/// none before a digit, which would part a minus from its number.
+/// path or a compound word is not changed by wrapping; it gives a break only between two other letters. A hyphen
+/// gives none before a digit, which would part a minus from its number, nor in a path, where it would read as added.
 std::optional<Break> BreakAt(std::string_view paragraph, std::size_t at) {
     const char c = paragraph[at];
     if (c == ' ') {
@@ -28,10 +34,14 @@ std::optional<Break> BreakAt(std::string_view paragraph, std::size_t at) {
         while (next < paragraph.size() && paragraph[next] == ' ') ++next;
         return Break{at, next};
     }
-    const bool between = at > 0 && at + 1 < paragraph.size() && paragraph[at - 1] != ' ' && paragraph[at + 1] != ' ';
-    const bool beforeDigit = at + 1 < paragraph.size() && paragraph[at + 1] >= '0' && paragraph[at + 1] <= '9';
-    if (between && (c == '/' || c == '\\' || (c == '-' && !beforeDigit))) return Break{at + 1, at + 1};
-    return std::nullopt;
+    if (at == 0 || at + 1 >= paragraph.size() || paragraph[at - 1] == ' ' || paragraph[at + 1] == ' ')
+        return std::nullopt;
+    if (IsSeparator(c)) return Break{at + 1, at + 1};
+    if (c != '-' || (paragraph[at + 1] >= '0' && paragraph[at + 1] <= '9')) return std::nullopt;
+    const std::size_t wordStart = paragraph.rfind(' ', at) + 1;  // 0 when there is no space before
+    const std::string_view word = paragraph.substr(wordStart, paragraph.find(' ', at) - wordStart);
+    if (std::ranges::any_of(word, IsSeparator)) return std::nullopt;
+    return Break{at + 1, at + 1};
 }
 
 /// Widths are in ems. A word longer than `maxWidth` gets a line of its own.

@@ -217,7 +217,8 @@ TEST_F(RenderTest, SmallLettersStandEvenlySpaced) {
             ASSERT_EQ(bars.size(), 8u) << static_cast<int>(font) << " at " << scale << " pixels to the em";
             const float step = (bars.back() - bars.front()) / 7;
             float worst = 0;
-            for (std::size_t i = 1; i < bars.size(); ++i) worst = std::max(worst, std::abs(bars[i] - bars[i - 1] - step));
+            for (std::size_t i = 1; i < bars.size(); ++i)
+                worst = std::max(worst, std::abs(bars[i] - bars[i - 1] - step));
             EXPECT_LT(worst, 0.25f) << static_cast<int>(font) << " at " << scale << " pixels to the em";
         }
 }

@@ -29,8 +29,11 @@ TEST_F(LineBreaks, KeepEveryLetterButTheSpacesTheyReplace) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"GIF SAVED TO /home/ann/Dunkora_1.gif", "GIF SAVED TO /home/ann/", {"GIF SAVED TO /home/ann/", "Dunkora_1.gif"}},
+        {"GIF SAVED TO /home/ann/Dunkora_1.gif",
+         "GIF SAVED TO /home/ann/",
+         {"GIF SAVED TO /home/ann/", "Dunkora_1.gif"}},
         {"C:\\Users\\ann\\Dunkora_1.gif", "C:\\Users\\ann\\", {"C:\\Users\\ann\\", "Dunkora_1.gif"}},
+        {"/home/ann/my-own-games", "/home/ann/my-own-", {"/home/ann/", "my-own-games"}},
         {"QUARTER-FINAL WON", "QUARTER-", {"QUARTER-", "FINAL", "WON"}},
         {"ONE TWO THREE", "ONE TWO", {"ONE TWO", "THREE"}},
         {"ONE   TWO ", "ONE", {"ONE", "TWO"}},
@@ -44,8 +47,7 @@ TEST_F(LineBreaks, KeepEveryLetterButTheSpacesTheyReplace) {
     for (const Case& each : cases) {
         const TextBlock block = LayOutText(each.text, {Font::Bold, kSize, {Width(each.room) + 0.01f, 0}, true});
         EXPECT_EQ(Lines(block), each.lines) << each.text;
-        for (const TextBlock::Line& line : block.lines)
-            EXPECT_NEAR(line.width, Width(line.text), 0.01f) << line.text;
+        for (const TextBlock::Line& line : block.lines) EXPECT_NEAR(line.width, Width(line.text), 0.01f) << line.text;
     }
 }
 
