@@ -11,12 +11,13 @@
 namespace dunkora {
 namespace {
 
-constexpr float kPanelHeight = 560;
-constexpr Vec2 kEntrySize{308, 96};
+// Low enough that the two panels and the row of links fit between the bars of the shortest canvas.
+constexpr float kPanelHeight = 480;
+constexpr Vec2 kEntrySize{308, 76};
 constexpr Vec2 kLinkSize{260, 64};
 constexpr float kFootHeight = 48;
-constexpr float kFootInset = 36;
-constexpr Vec2 kReplaySwitchSize{2 * kEntrySize.x + kit::kGap, 64};
+constexpr float kFootInset = 24;
+constexpr Vec2 kReplaySwitchSize{2 * kEntrySize.x + kit::kGap, 56};
 constexpr Insets kPanelInsets{kit::kMargin, 56, kit::kMargin, kit::kMargin};
 
 void BuildSoundPanel(Object& row) {
