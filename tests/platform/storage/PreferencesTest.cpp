@@ -6,8 +6,8 @@
 
 #include "driver/TemporaryFolder.h"
 #include "platform/storage/Assets.h"
-#include "platform/storage/Database.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Preferences.h"
 #include "support/Shortages.h"
 
@@ -110,8 +110,8 @@ TEST_F(PreferencesTest, ASaveNotOfTheGamesShapeIsSetAsideAndAFreshOneKept) {
         bool isOwn;
     } cases[] = {
         {"the game's own", kOwnTable + ownRows, true},
-        {"laid out otherwise", "create table preferences(key text primary key,\n value not null) without rowid;" + ownRows,
-         true},
+        {"laid out otherwise",
+         "create table preferences(key text primary key,\n value not null) without rowid;" + ownRows, true},
         {"with a table of someone else's beside it", kOwnTable + ownRows + "CREATE TABLE notes (text);", true},
         {"a view", "CREATE VIEW preferences AS SELECT 'CASH' AS key, 100 AS value;", false},
         {"without its primary key", "CREATE TABLE preferences (key TEXT, value NOT NULL);" + ownRows, false},
