@@ -56,6 +56,9 @@ void CreatePrivateFolder(const fs::path& folder) {
                 fmt::format("cannot create the folder {}: {}", made.string(), std::strerror(errno)));
         }
     }
+    if (std::error_code unknown; !fs::is_directory(folder, unknown)) {
+        throw std::runtime_error(fmt::format("{} is not a folder", folder.string()));
+    }
     KeepPrivate(folder);
 }
 
