@@ -1,10 +1,8 @@
 #pragma once
 
 #include <csignal>
-#include <cstdlib>
-#include <set>
+#include <filesystem>
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -29,29 +27,19 @@ private:
     rlimit previousLimit_{};
 };
 
-/// While it lives, the process can open only `spare` more files.
-class FewFileHandles {
+/// While it lives, a folder stands where SQLite keeps the write-ahead log of `database`, so that SQLite cannot open
+/// it, just as when the system is out of file handles. (Taking the handles themselves would take them from the
+/// sanitizers too.)
+class BlockedJournal {
 public:
-    explicit FewFileHandles(int spare) {
-        getrlimit(RLIMIT_NOFILE, &previousLimit_);
-        std::set<int> open;
-        DIR* folder = opendir("/proc/self/fd");
-        while (const dirent* entry = readdir(folder)) {
-            if (entry->d_name[0] != '.') open.insert(std::atoi(entry->d_name));
-        }
-        open.erase(dirfd(folder));
-        closedir(folder);
-        // A new handle takes the lowest free number, and only numbers below the limit are given.
-        int limit = 0;
-        for (int free = 0; open.contains(limit) || free++ < spare;) ++limit;
-        const rlimit few{static_cast<rlim_t>(limit), previousLimit_.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &few);
+    explicit BlockedJournal(const std::filesystem::path& database) : journal_(database.string() + "-wal") {
+        std::filesystem::create_directory(journal_);
     }
-    FewFileHandles(const FewFileHandles&) = delete;
-    ~FewFileHandles() { setrlimit(RLIMIT_NOFILE, &previousLimit_); }
+    BlockedJournal(const BlockedJournal&) = delete;
+    ~BlockedJournal() { std::filesystem::remove(journal_); }
 
 private:
-    rlimit previousLimit_{};
+    std::filesystem::path journal_;
 };
 
 /// While it lives, files and folders are made with exactly the modes asked for.

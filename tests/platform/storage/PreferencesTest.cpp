@@ -171,8 +171,7 @@ TEST_F(PreferencesTest, ASaveThatCannotBeOpenedJustNowIsLeftAsItIs) {
     Preferences(folder).SetInt("CASH", 100);
     const std::string before = *ReadFile(save);
     {
-        // One handle for the lock on the profile's folder, none for the save.
-        const FewFileHandles few(1);
+        const BlockedJournal blocked(save);
         EXPECT_THAT([&] { Preferences prefs(folder); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
     }
@@ -188,7 +187,7 @@ TEST_F(PreferencesTest, AFailingWriteNamesItsCause) {
         Preferences prefs(profile.Path());
         WriteTrouble trouble = WriteTrouble::None;
         {
-            const decltype(shortage()) during = shortage();
+            const decltype(shortage(profile.Path())) during = shortage(profile.Path());
             prefs.SetInt("CASH", 1);
             prefs.Flush();
             trouble = prefs.SavingTrouble();
@@ -197,8 +196,9 @@ TEST_F(PreferencesTest, AFailingWriteNamesItsCause) {
         EXPECT_EQ(prefs.SavingTrouble(), WriteTrouble::None);
         return trouble;
     };
-    EXPECT_EQ(troubleWith([] { return FullDisk(); }), WriteTrouble::NoSpace);
-    EXPECT_EQ(troubleWith([] { return FewFileHandles(0); }), WriteTrouble::TooManyFiles);
+    EXPECT_EQ(troubleWith([](const fs::path&) { return FullDisk(); }), WriteTrouble::NoSpace);
+    EXPECT_EQ(troubleWith([](const fs::path& profile) { return BlockedJournal(profile / "save.db"); }),
+              WriteTrouble::Other);
 }
 
 TEST_F(PreferencesTest, TheProfilesAndTheSaveAreTheOwnersAloneEvenIfTheyWereNot) {

@@ -74,7 +74,7 @@ TEST_F(SharedDatabaseTest, AStoreThatCannotBeOpenedJustNowIsLeftAsItIsAndTriedAg
     }
     SharedDatabase store(file, kSchema);
     {
-        const FewFileHandles none(0);
+        const BlockedJournal blocked(file);
         EXPECT_THROW(store->Execute("SELECT 1"), DatabaseError);
     }
     EXPECT_FALSE(fs::exists(data.Path() / "store.db.unreadable-1"));
