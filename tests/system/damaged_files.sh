@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game starts and plays on whatever it finds in its data folder: a save, settings, title data or back-end store cut
-# short or replaced by garbage. A damaged save is set aside with a line in the log and a new one begun; the rest falls
-# back to defaults.
+# The game starts and plays on whatever it finds in its data folder: a save, settings, title data, back-end or social
+# store cut short, replaced by garbage or, for a store, of another shape than the game makes. A damaged or foreign store
+# is set aside with a line in the log and a new one begun, which is kept; the rest falls back to defaults.
 set -euo pipefail
 
 playtest=$1/dunkora-playtest
@@ -40,8 +40,31 @@ damage title-data-garbage title-data.json "$work/garbage"
 damage backend-cut-short backend.db "$work/whole/backend.db" 3000
 damage backend-garbage backend.db "$work/garbage"
 
-for name in save-cut-short save-garbage; do
+# reshaped NAME FILE SQL: a copy of the whole FILE with SQL run on it.
+reshaped() {
+    cp "$work/whole/$2" "$work/$1.db"
+    sqlite3 "$work/$1.db" "$3"
+    damage "$1" "$2" "$work/$1.db"
+}
+refuse="BEGIN SELECT RAISE(ABORT, 'refused'); END"
+sqlite3 "$work/endless.db" "CREATE VIEW preferences AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)
+                            SELECT 'KEY' || i AS key, zeroblob(10000) AS value FROM n"
+damage save-endless-view "$save" "$work/endless.db"
+reshaped save-without-key "$save" "CREATE TABLE loose (key TEXT, value NOT NULL); INSERT INTO loose SELECT * FROM
+                                   preferences; DROP TABLE preferences; ALTER TABLE loose RENAME TO preferences"
+reshaped save-extra-column "$save" "ALTER TABLE preferences ADD COLUMN owner NOT NULL DEFAULT 'me'"
+reshaped save-trigger "$save" "CREATE TRIGGER refuse BEFORE UPDATE ON preferences $refuse"
+reshaped backend-trigger backend.db "CREATE TRIGGER refuse BEFORE INSERT ON statistics $refuse"
+reshaped social-view social.db "DROP TABLE achievements; CREATE VIEW achievements AS SELECT 1 AS profile"
+
+for name in save-cut-short save-garbage save-endless-view save-without-key save-extra-column save-trigger \
+    backend-trigger social-view; do
+    file=$save
+    [[ $name == save-* ]] || file=${name%%-*}.db
     grep -q "could not be read" "$work/$name.log" || { echo "FAILED: the $name went unmentioned" >&2 && exit 1; }
-    compgen -G "$work/$name/$save.unreadable-1" >/dev/null || { echo "FAILED: the $name was not kept" >&2 && exit 1; }
+    compgen -G "$work/$name/$file.unreadable-1" >/dev/null || { echo "FAILED: the $name was not kept" >&2 && exit 1; }
+    # The second launch finds the store begun afresh and keeps it.
+    ! compgen -G "$work/$name/$file.unreadable-2" >/dev/null || { echo "FAILED: the $name's successor was lost" >&2 && exit 1; }
 done
+grep -q "Saving failed" "$work"/*.log && { echo "FAILED: saving failed on a store begun afresh" >&2 && exit 1; }
 echo "The game started and played on each damaged file."

@@ -12,8 +12,9 @@ public:
     /// Opened once, if the save could not be read at this launch.
     Ref<Object> unreadableDialog;
     Ref<Text> keptAs;
-    /// Shown for as long as writes fail.
+    /// Shown for as long as writes fail, with their cause.
     Ref<Object> failingBanner;
+    Ref<Text> failingText;
 
 private:
     void Start() override;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
+
+#include "platform/Log.h"
 
 namespace dunkora {
 namespace fs = std::filesystem;
@@ -42,10 +47,28 @@ fs::path ProfileFolder(const fs::path& dataFolder, std::string_view profile) {
 }
 
 void CreatePrivateFolder(const fs::path& folder) {
+    fs::path made;
+    for (const auto& part : folder) {
+        made /= part;
+        // Made private from the start, so that no other user can slip in before it is tightened.
+        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            throw std::runtime_error(
+                fmt::format("cannot create the folder {}: {}", made.string(), std::strerror(errno)));
+        }
+    }
+    if (std::error_code unknown; !fs::is_directory(folder, unknown)) {
+        throw std::runtime_error(fmt::format("{} is not a folder", folder.string()));
+    }
+    KeepPrivate(folder);
+}
+
+void KeepPrivate(const fs::path& path) {
+    constexpr auto kOthers = fs::perms::group_all | fs::perms::others_all;
     std::error_code error;
-    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-    if (error)
-        throw std::runtime_error(fmt::format("cannot create the folder {}: {}", folder.string(), error.message()));
+    const auto status = fs::status(path, error);
+    if (error || (status.permissions() & kOthers) == fs::perms::none) return;
+    fs::permissions(path, kOthers, fs::perm_options::remove, error);
+    if (error) Log::Warn("{} stays open to others: {}", path.string(), error.message());
 }
 
 }  // namespace dunkora

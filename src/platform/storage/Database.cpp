@@ -1,31 +1,82 @@
 #include "platform/storage/Database.h"
 
+#include <cctype>
+#include <cerrno>
+#include <map>
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/storage/DataFolder.h"
 
 namespace dunkora {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
 void Check(sqlite3* connection, int result) {
-    if (result != SQLITE_OK) throw DatabaseError(result, sqlite3_errmsg(connection));
+    if (result != SQLITE_OK) throw DatabaseError(result, sqlite3_errmsg(connection), sqlite3_system_errno(connection));
 }
 
-/// SQLite gives its journals the mode of the main file, so this covers them too.
-void CreateOwnerOnly(const std::filesystem::path& file) {
+/// SQLite gives the journals it makes the mode of the main file, so this covers them too. Those left from before, and
+/// the file itself, may have been made by older versions of the game with the mode the umask gave.
+void OwnerOnly(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor >= 0) close(descriptor);
+    KeepPrivate(file);
+    for (const char* suffix : kJournalSuffixes) KeepPrivate(file.string() + suffix);
+}
+
+struct SchemaObject {
+    std::string type;
+    std::string table;
+    std::string sql;
+
+    bool operator==(const SchemaObject&) const = default;
+};
+
+/// A statement with its spacing and case evened out, so that laying out the game's schema afresh changes nothing.
+std::string Evened(std::string_view sql) {
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::string evened;
+    bool spaced = false;
+    for (const char c : sql) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            spaced = true;
+            continue;
+        }
+        if (spaced && !evened.empty() && isWord(evened.back()) && isWord(c)) evened += ' ';
+        spaced = false;
+        evened += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return evened;
 }
 
 }  // namespace
 
-bool DatabaseError::IsPassing() const {
-    return code_ == SQLITE_FULL || code_ == SQLITE_IOERR || code_ == SQLITE_BUSY || code_ == SQLITE_NOMEM;
+DatabaseError DatabaseError::Foreign(const std::string& why) {
+    return {SQLITE_CORRUPT, why};
+}
+
+bool DatabaseError::ShowsDamage() const {
+    // A value too long to read can only be in a file the game did not write.
+    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_TOOBIG;
+}
+
+WriteTrouble DatabaseError::Trouble() const {
+    if (code_ == SQLITE_FULL || systemError_ == ENOSPC || systemError_ == EDQUOT || systemError_ == EFBIG) {
+        return WriteTrouble::NoSpace;
+    }
+    if (code_ == SQLITE_READONLY || code_ == SQLITE_PERM || systemError_ == EACCES || systemError_ == EPERM ||
+        systemError_ == EROFS) {
+        return WriteTrouble::NoAccess;
+    }
+    if (systemError_ == EMFILE || systemError_ == ENFILE) return WriteTrouble::TooManyFiles;
+    return WriteTrouble::Other;
 }
 
 Rows::Rows(sqlite3* connection, std::string_view sql) : connection_(connection), statement_(nullptr, sqlite3_finalize) {
@@ -80,12 +131,21 @@ std::span<const std::byte> Rows::Blob(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
-    CreateOwnerOnly(file);
+    OwnerOnly(file);
+    Open(file.c_str(), SQLITE_OPEN_READWRITE);
+}
+
+Database::Database(const char* name, int flags) : connection_(nullptr, sqlite3_close) {
+    Open(name, flags);
+}
+
+void Database::Open(const char* name, int flags) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_open_v2(name, &connection, flags, nullptr);
     connection_.reset(connection);
     Check(connection, result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
 }
 
 void Database::Execute(const char* sql) {
@@ -104,9 +164,35 @@ void Database::Transact(const std::function<void()>& work) {
     }
 }
 
-void Database::Verify() {
+void Database::Verify(const char* schema) {
     auto verdict = Query("PRAGMA quick_check(1)");
     if (!verdict.Next() || verdict.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "the file is damaged");
+
+    const auto objectsOf = [](Database& database) {
+        std::map<std::string, SchemaObject> objects;
+        for (auto rows = database.Query("SELECT name, type, tbl_name, sql FROM sqlite_master"); rows.Next();) {
+            objects.emplace(rows.Text(0), SchemaObject{rows.Text(1), rows.Text(2), Evened(rows.Text(3))});
+        }
+        return objects;
+    };
+    const auto found = objectsOf(*this);
+    if (found.empty()) return;
+    Database model(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+    model.Execute(schema);
+    const auto wanted = objectsOf(model);
+
+    for (const auto& [name, object] : wanted) {
+        const auto match = found.find(name);
+        if (match == found.end() || match->second != object) {
+            throw DatabaseError::Foreign(fmt::format("its {} {} is not the game's", object.type, name));
+        }
+    }
+    for (const auto& [name, object] : found) {
+        if (object.type == "trigger") throw DatabaseError::Foreign(fmt::format("it holds the trigger {}", name));
+        if (!wanted.contains(name) && wanted.contains(object.table)) {
+            throw DatabaseError::Foreign(fmt::format("{} on {} is not the game's", name, object.table));
+        }
+    }
 }
 
 void Database::UseWriteAheadLog() {
@@ -127,7 +213,8 @@ std::optional<std::filesystem::path> SetAsideUnreadable(const std::filesystem::p
     for (int number = 1; target.empty() || fs::exists(target); ++number) {
         target = fmt::format("{}.unreadable-{}", file.string(), number);
     }
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    fs::rename(file, target);
+    for (const char* suffix : kJournalSuffixes) {
         if (const auto part = file.string() + suffix; fs::exists(part)) fs::rename(part, target + suffix);
     }
     Log::Warn("{} could not be read ({}); it is kept as {}", file.string(), error.what(), target);

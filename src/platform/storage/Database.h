@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/WriteTrouble.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -18,13 +20,21 @@ namespace dunkora {
 /// What every failing database call throws.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    /// `systemError` is the errno behind it, if any.
+    DatabaseError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), code_(code), systemError_(systemError) {}
 
-    /// True when the trouble lies with the machine (a full disk, a busy file) and says nothing about the file's health.
-    bool IsPassing() const;
+    /// For a file that SQLite reads well enough but that is not of the shape the game makes.
+    static DatabaseError Foreign(const std::string& why);
+
+    /// True when the file itself is shown to be unfit: not a database, corrupt, or not of the game's shape. Any other
+    /// failure (a full disk, too few file handles, a busy file) says nothing about the file's health.
+    bool ShowsDamage() const;
+    WriteTrouble Trouble() const;
 
 private:
     int code_;
+    int systemError_;
 };
 
 /// The rows of one query, read with `while (rows.Next())`. Must not outlive its database.
@@ -52,9 +62,12 @@ private:
 };
 
 /// A connection to one SQLite file, for the platform layer's own use and for one thread at a time.
-/// A missing file is created, readable by its owner only.
+/// A missing file is created, and an existing one and its journals are made, readable by their owner only.
+/// No text or blob longer than kMaxValueBytes is read or written.
 class Database {
 public:
+    static constexpr int kMaxValueBytes = 16 << 20;
+
     explicit Database(const std::filesystem::path& file);
 
     /// Runs any number of statements that take no arguments.
@@ -77,13 +90,18 @@ public:
     /// Keeps all that `work` writes or, if it throws, none of it.
     void Transact(const std::function<void()>& work);
 
-    /// Throws unless the whole file is sound.
-    void Verify();
+    /// Throws unless the whole file is sound, and either empty or holding each table, view and index that `schema`
+    /// makes, as it makes them. Other tables may be there too, but no trigger, nor an index on the schema's tables that
+    /// the schema does not make.
+    void Verify(const char* schema);
 
     /// Switches to a write-ahead log, which makes commits cheap and lets other processes read meanwhile.
     void UseWriteAheadLog();
 
 private:
+    Database(const char* name, int flags);
+    void Open(const char* name, int flags);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

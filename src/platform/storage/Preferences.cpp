@@ -72,6 +72,10 @@ bool Preferences::IsSavingFailing() const {
     return writer_->IsFailing();
 }
 
+WriteTrouble Preferences::SavingTrouble() const {
+    return writer_->Trouble();
+}
+
 void Preferences::EndFrame() {
     if (!frameChanges_.Empty()) writer_->Submit(std::exchange(frameChanges_, {}));
 }

@@ -9,6 +9,7 @@
 
 #include "platform/scene/Services.h"
 #include "platform/storage/PreferenceValue.h"
+#include "platform/storage/WriteTrouble.h"
 
 namespace dunkora {
 
@@ -40,6 +41,8 @@ public:
     const std::optional<std::filesystem::path>& UnreadableSave() const;
     /// True from a failed write until a retry succeeds.
     bool IsSavingFailing() const;
+    /// Why the latest write failed, or None.
+    WriteTrouble SavingTrouble() const;
 
     /// Hands the frame's writes to the writer thread.
     void EndFrame() override;

@@ -15,6 +15,13 @@ namespace dunkora {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
+
+/// Far beyond what the game writes, and a bound on what a save made elsewhere can cost at start-up.
+constexpr std::size_t kMaxKeys = 100'000;
+constexpr std::size_t kMaxBytes = 64 << 20;
+
 std::vector<int> ToIntegers(std::span<const std::byte> bytes) {
     std::vector<int> integers(bytes.size() / sizeof(int));
     const auto target = std::as_writable_bytes(std::span(integers));
@@ -28,6 +35,18 @@ PreferenceValue ReadValue(const Rows& row, int column) {
         case Rows::Type::Blob: return ToIntegers(row.Blob(column));
         default: return row.Text(column);
     }
+}
+
+std::size_t SizeOf(const PreferenceValue& value) {
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, int>) {
+                return sizeof(int);
+            } else {
+                return held.size() * sizeof(held[0]);
+            }
+        },
+        value);
 }
 
 std::int64_t ToColumn(int value) {
@@ -44,6 +63,8 @@ std::span<const std::byte> ToColumn(const std::vector<int>& values) {
 
 SaveFile::FolderLock::FolderLock(const fs::path& folder) {
     CreatePrivateFolder(folder);
+    // The profiles share a folder of the game's own, which older versions left open to others.
+    KeepPrivate(folder.parent_path());
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
         throw std::runtime_error(fmt::format("cannot open the folder {}: {}", folder.string(), std::strerror(errno)));
@@ -68,7 +89,7 @@ PreferenceMap SaveFile::Load() {
         return Read();
     } catch (const DatabaseError& error) {
         database_.reset();
-        if (error.IsPassing()) {
+        if (!error.ShowsDamage()) {
             throw std::runtime_error(fmt::format("cannot read the save {} just now: {}", file_.string(), error.what()));
         }
         setAsideAs_ = SetAsideUnreadable(file_, error);
@@ -86,13 +107,19 @@ Database& SaveFile::Open() {
 
 PreferenceMap SaveFile::Read() {
     Database& database = Open();
-    database.Verify();
+    database.Verify(kSchema);
     const bool isNew = !database.Query("SELECT 1 FROM sqlite_master").Next();
     if (isNew) return {};
 
     PreferenceMap values;
-    for (auto rows = database.Query("SELECT key, value FROM preferences"); rows.Next();) {
-        values.emplace(rows.Text(0), ReadValue(rows, 1));
+    std::size_t bytes = 0;
+    const auto limit = static_cast<std::int64_t>(kMaxKeys + 1);
+    for (auto rows = database.Query("SELECT key, value FROM preferences LIMIT ?", limit); rows.Next();) {
+        const auto entry = values.emplace(rows.Text(0), ReadValue(rows, 1)).first;
+        bytes += entry->first.size() + SizeOf(entry->second);
+        if (values.size() > kMaxKeys || bytes > kMaxBytes) {
+            throw DatabaseError::Foreign("it holds far more than the game ever writes");
+        }
     }
     return values;
 }
@@ -101,7 +128,7 @@ void SaveFile::Write(const PreferenceChanges& changes) {
     Database& database = Open();
     if (!readyToWrite_) {
         database.UseWriteAheadLog();
-        database.Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+        database.Execute(kSchema);
         readyToWrite_ = true;
     }
     database.Transact([&] {

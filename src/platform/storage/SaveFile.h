@@ -14,7 +14,8 @@ public:
     /// Throws std::runtime_error if the folder cannot be used or another copy of the game has it.
     explicit SaveFile(const std::filesystem::path& profileFolder);
 
-    /// Reads everything; call it once, first. A file that cannot be read is moved aside and an empty one begun.
+    /// Reads everything; call it once, first. A damaged file, or one not of the game's shape, is moved aside and an
+    /// empty one begun. Any other failure throws std::runtime_error and leaves the file alone.
     PreferenceMap Load();
     /// Stores all the changes, or throws DatabaseError and stores none.
     void Write(const PreferenceChanges& changes);

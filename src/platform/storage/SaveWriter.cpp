@@ -22,7 +22,7 @@ SaveWriter::~SaveWriter() {
     }
     changed_.notify_all();
     thread_.join();
-    if (failing_) Log::Warn("The latest progress could not be saved; the last good save is kept");
+    if (IsFailing()) Log::Warn("The latest progress could not be saved; the last good save is kept");
 }
 
 void SaveWriter::Submit(PreferenceChanges changes) {
@@ -42,7 +42,7 @@ void SaveWriter::Run() {
     const auto isUrgent = [this] { return stopping_ || flushesDone_ < flushesAsked_; };
     std::unique_lock lock(mutex_);
     for (bool isLastRound = false; !isLastRound;) {
-        if (failing_) {
+        if (IsFailing()) {
             changed_.wait_for(lock, kRetryDelay, isUrgent);
         } else {
             changed_.wait(lock, [&] { return isUrgent() || !waiting_.Empty(); });
@@ -52,23 +52,25 @@ void SaveWriter::Run() {
         auto changes = std::exchange(waiting_, {});
 
         lock.unlock();
-        const bool stored = changes.Empty() || TryWrite(changes);
+        const WriteTrouble trouble = changes.Empty() ? WriteTrouble::None : TryWrite(changes);
         lock.lock();
 
+        const bool stored = trouble == WriteTrouble::None;
         if (!stored) waiting_.Append(std::exchange(waiting_, std::move(changes)));
-        failing_ = !stored;
+        trouble_ = trouble;
         flushesDone_ = flushesServed;
         changed_.notify_all();
     }
 }
 
-bool SaveWriter::TryWrite(const PreferenceChanges& changes) {
+WriteTrouble SaveWriter::TryWrite(const PreferenceChanges& changes) {
     try {
         file_.Write(changes);
-        return true;
+        return WriteTrouble::None;
     } catch (const DatabaseError& error) {
-        if (!failing_) Log::Warn("Saving failed ({}); it will be tried again", error.what());
-        return false;
+        const WriteTrouble trouble = error.Trouble();
+        if (trouble != trouble_) Log::Warn("Saving failed ({}); it will be tried again", error.what());
+        return trouble;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/storage/PreferenceValue.h"
+#include "platform/storage/WriteTrouble.h"
 
 namespace dunkora {
 
@@ -22,11 +23,13 @@ public:
     void Submit(PreferenceChanges changes);
     /// Waits until everything submitted has been tried once more.
     void Flush();
-    bool IsFailing() const { return failing_; }
+    bool IsFailing() const { return trouble_ != WriteTrouble::None; }
+    /// Why the latest attempt failed, or None.
+    WriteTrouble Trouble() const { return trouble_; }
 
 private:
     void Run();
-    bool TryWrite(const PreferenceChanges& changes);
+    WriteTrouble TryWrite(const PreferenceChanges& changes);
 
     SaveFile& file_;
     std::mutex mutex_;
@@ -35,7 +38,7 @@ private:
     int flushesAsked_ = 0;
     int flushesDone_ = 0;
     bool stopping_ = false;
-    std::atomic<bool> failing_ = false;
+    std::atomic<WriteTrouble> trouble_ = WriteTrouble::None;
     std::thread thread_;
 };
 

@@ -9,7 +9,7 @@ Database* SharedDatabase::operator->() {
         try {
             database_ = Open();
         } catch (const DatabaseError& error) {
-            if (error.IsPassing()) throw;
+            if (!error.ShowsDamage()) throw;
             SetAsideUnreadable(file_, error);
             database_ = Open();
         }
@@ -20,7 +20,7 @@ Database* SharedDatabase::operator->() {
 Database SharedDatabase::Open() const {
     CreatePrivateFolder(file_.parent_path());
     Database database(file_);
-    database.Verify();
+    database.Verify(schema_);
     database.UseWriteAheadLog();
     database.Transact([&] { database.Execute(schema_); });
     return database;

@@ -8,13 +8,14 @@
 namespace dunkora {
 
 /// A database in the data folder that every profile, and so several running games, may use at once.
-/// It is opened at first use, on the thread that uses it; a damaged file is moved aside and begun afresh.
+/// It is opened at first use, on the thread that uses it. A damaged file, or one not of the schema's shape, is moved
+/// aside and begun afresh; any other failure leaves the file alone.
 class SharedDatabase {
 public:
     /// `schema` creates whichever tables are missing.
     SharedDatabase(std::filesystem::path file, const char* schema) : file_(std::move(file)), schema_(schema) {}
 
-    /// Throws if the file cannot be opened; the next use tries again.
+    /// Throws DatabaseError if the file cannot be opened; the next use tries again.
     Database* operator->();
 
 private:

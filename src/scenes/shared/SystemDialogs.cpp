@@ -21,8 +21,9 @@ void BuildSaveWarnings(Object& canvas) {
     warnings.keptAs = kit::Label(path, "", kit::kCaption).Stretched(Insets::Sides(kit::kGap, 4)).Wrapped();
     warnings.unreadableDialog = dialog;
 
-    warnings.failingBanner =
-        kit::Tag(canvas, Term{"SAVING FAILED"}, kit::kRed).Anchored(Anchor::Top, {0, -kit::kTopBarHeight}).Hidden();
+    auto banner = kit::Tag(canvas, Term{"SAVING FAILED"}, kit::kRed).Anchored(Anchor::Top, {0, -kit::kTopBarHeight});
+    warnings.failingText = banner;
+    warnings.failingBanner = banner.Hidden();
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "driver/TemporaryFolder.h"
 #include "platform/services/backend/EmbeddedTransport.h"
 #include "platform/services/backend/HttpTransport.h"
+#include "platform/storage/Database.h"
 #include "support/HostedBackend.h"
 
 namespace dunkora {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -139,11 +141,20 @@ TEST_P(BackendTransportTest, RefusalsCarryTheirCode) {
     EXPECT_THAT([&] { Standing(ann, -1); }, FailsWith(BackendError::kInvalidRequest));
 }
 
-TEST(EmbeddedTransportTest, ADamagedDatabaseIsKeptAndReplaced) {
+TEST(EmbeddedTransportTest, ItsOwnStoreIsKeptAndADamagedOrForeignOneSetAside) {
     const TemporaryFolder data;
-    std::ofstream(data.Path() / "backend.db") << "scribbled over";
-    EXPECT_TRUE(EmbeddedTransport(data.Path()).Login({}, {"", "some-device"}).newlyCreated);
-    EXPECT_TRUE(std::filesystem::exists(data.Path() / "backend.db.unreadable-1"));
+    const fs::path store = data.Path() / "backend.db";
+    const LoginRequest device{"", "some-device"};
+    EXPECT_TRUE(EmbeddedTransport(data.Path()).Login({}, device).newlyCreated);
+    EXPECT_FALSE(EmbeddedTransport(data.Path()).Login({}, device).newlyCreated);
+
+    std::ofstream(store) << "scribbled over";
+    EXPECT_TRUE(EmbeddedTransport(data.Path()).Login({}, device).newlyCreated);
+    EXPECT_TRUE(fs::exists(data.Path() / "backend.db.unreadable-1"));
+
+    Database(store).Execute("CREATE TRIGGER refuse BEFORE INSERT ON accounts BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_TRUE(EmbeddedTransport(data.Path()).Login({}, {"", "another-device"}).newlyCreated);
+    EXPECT_TRUE(fs::exists(data.Path() / "backend.db.unreadable-2"));
 }
 
 LoopbackServer::Handler Always(int status, std::string body) {

@@ -1,14 +1,15 @@
-#include <csignal>
 #include <fstream>
 #include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "driver/TemporaryFolder.h"
 #include "platform/storage/Assets.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Preferences.h"
+#include "support/Shortages.h"
 
 namespace dunkora {
 namespace {
@@ -17,24 +18,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// While it lives, no file can be written to.
-class FullDisk {
-public:
-    FullDisk() : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previousLimit_);
-        const rlimit none{0, previousLimit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &previousLimit_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    void (*previousHandler_)(int);
-    rlimit previousLimit_{};
-};
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -114,6 +97,135 @@ TEST_F(PreferencesTest, UnreadableSavesAreMovedAsideAndNeverOverwritten) {
     const Preferences prefs(folder);
     EXPECT_FALSE(prefs.UnreadableSave());
     EXPECT_EQ(prefs.GetInt("CASH"), 5);
+}
+
+/// How the game has always made its save.
+const std::string kOwnTable = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;";
+
+TEST_F(PreferencesTest, ASaveNotOfTheGamesShapeIsSetAsideAndAFreshOneKept) {
+    const std::string ownRows = "INSERT INTO preferences VALUES ('CASH', 100), ('NAME', 'Old'), ('LIST', x'01000000');";
+    const struct {
+        const char* shape;
+        std::string sql;
+        bool isOwn;
+    } cases[] = {
+        {"the game's own", kOwnTable + ownRows, true},
+        {"laid out otherwise",
+         "create table preferences(key text primary key,\n value not null) without rowid;" + ownRows, true},
+        {"with a table of someone else's beside it", kOwnTable + ownRows + "CREATE TABLE notes (text);", true},
+        {"a view", "CREATE VIEW preferences AS SELECT 'CASH' AS key, 100 AS value;", false},
+        {"without its primary key", "CREATE TABLE preferences (key TEXT, value NOT NULL);" + ownRows, false},
+        {"with a key that ignores case",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY COLLATE NOCASE, value NOT NULL) WITHOUT ROWID;" + ownRows,
+         false},
+        {"with an extra required column",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL, owner NOT NULL) WITHOUT ROWID;", false},
+        {"with a check on the values",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL CHECK (value < 50)) WITHOUT ROWID;", false},
+        {"with a trigger that aborts writes",
+         kOwnTable + ownRows +
+             "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;",
+         false},
+        {"with a unique index on the values", kOwnTable + ownRows + "CREATE UNIQUE INDEX once ON preferences (value);",
+         false},
+        {"with other tables only", "CREATE TABLE notes (text); INSERT INTO notes VALUES ('hello');", false},
+        {"with more keys than a save ever holds",
+         kOwnTable + "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 300000) "
+                     "INSERT INTO preferences SELECT 'KEY' || i, i FROM n;",
+         false},
+        {"with values far larger than the game ever writes",
+         kOwnTable + "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 6) "
+                     "INSERT INTO preferences SELECT 'HUGE' || i, zeroblob(15000000) FROM n;",
+         false},
+        {"an endless view",
+         "CREATE VIEW preferences AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+         "SELECT 'KEY' || i AS key, zeroblob(1000) AS value FROM n;",
+         false},
+    };
+    for (const auto& [shape, sql, isOwn] : cases) {
+        SCOPED_TRACE(shape);
+        const TemporaryFolder profile;
+        const fs::path file = profile.Path() / "save.db";
+        Database(file).Execute(sql.c_str());
+        {
+            Preferences prefs(profile.Path());
+            EXPECT_EQ(prefs.UnreadableSave().has_value(), !isOwn);
+            EXPECT_EQ(prefs.GetInt("CASH"), isOwn ? 100 : 0);
+            if (isOwn) {
+                EXPECT_EQ(prefs.GetString("NAME"), "Old");
+                EXPECT_THAT(prefs.GetIntArray("LIST"), ElementsAre(1));
+            } else if (prefs.UnreadableSave()) {
+                EXPECT_TRUE(fs::exists(*prefs.UnreadableSave()));
+            }
+            prefs.SetInt("CASH", 7);
+            prefs.Flush();
+            EXPECT_FALSE(prefs.IsSavingFailing());
+        }
+        const Preferences again(profile.Path());
+        EXPECT_FALSE(again.UnreadableSave());
+        EXPECT_EQ(again.GetInt("CASH"), 7);
+    }
+}
+
+TEST_F(PreferencesTest, ASaveThatCannotBeOpenedJustNowIsLeftAsItIs) {
+    Preferences(folder).SetInt("CASH", 100);
+    const std::string before = *ReadFile(save);
+    {
+        const BlockedJournal blocked(save);
+        EXPECT_THAT([&] { Preferences prefs(folder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
+    }
+    EXPECT_TRUE(ReadFile(save) == before);
+    const Preferences prefs(folder);
+    EXPECT_FALSE(prefs.UnreadableSave());
+    EXPECT_EQ(prefs.GetInt("CASH"), 100);
+}
+
+TEST_F(PreferencesTest, AFailingWriteNamesItsCause) {
+    const auto troubleWith = [&](auto shortage) {
+        const TemporaryFolder profile;
+        Preferences prefs(profile.Path());
+        WriteTrouble trouble = WriteTrouble::None;
+        {
+            const decltype(shortage(profile.Path())) during = shortage(profile.Path());
+            prefs.SetInt("CASH", 1);
+            prefs.Flush();
+            trouble = prefs.SavingTrouble();
+        }
+        prefs.Flush();
+        EXPECT_EQ(prefs.SavingTrouble(), WriteTrouble::None);
+        return trouble;
+    };
+    EXPECT_EQ(troubleWith([](const fs::path&) { return FullDisk(); }), WriteTrouble::NoSpace);
+    EXPECT_EQ(troubleWith([](const fs::path& profile) { return BlockedJournal(profile / "save.db"); }),
+              WriteTrouble::Other);
+}
+
+TEST_F(PreferencesTest, TheProfilesAndTheSaveAreTheOwnersAloneEvenIfTheyWereNot) {
+    const OpenUmask open;
+    const fs::path profiles = temp.Path() / "data/profiles";
+    const fs::path profile = ProfileFolder(temp.Path() / "data", "default");
+    const auto modes = [&] {
+        return std::vector{fs::status(profiles).permissions(), fs::status(profile).permissions(),
+                           fs::status(profile / "save.db").permissions()};
+    };
+    constexpr auto kFolder = fs::perms::owner_all;
+    constexpr auto kFile = fs::perms::owner_read | fs::perms::owner_write;
+    {
+        Preferences prefs(profile);
+        prefs.SetInt("CASH", 1);
+        prefs.Flush();
+        EXPECT_EQ(fs::status(profile / "save.db-wal").permissions(), kFile);
+    }
+    EXPECT_THAT(modes(), ElementsAre(kFolder, kFolder, kFile));
+
+    for (const auto& folder : {profiles, profile}) fs::permissions(folder, fs::perms::all);
+    fs::permissions(profile / "save.db", kFile | fs::perms::group_read | fs::perms::others_read);
+    std::ofstream(profile / "save.db-journal") << "";
+    fs::permissions(profile / "save.db-journal", fs::perms::all);
+    const Preferences prefs(profile);
+    EXPECT_THAT(modes(), ElementsAre(kFolder, kFolder, kFile));
+    EXPECT_EQ(fs::status(profile / "save.db-journal").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgainBeneathNewerOnes) {
