@@ -65,6 +65,8 @@ Game::Game(const LaunchOptions& options) : app_(options.app), engine_(options.en
     const std::filesystem::path data = options.DataFolder();
     const std::filesystem::path saves = options.SaveFolder();
     CreatePrivateFolder(data);
+    // The stand-alone board keeps its profiles one folder further down, which older versions left open to others.
+    CreatePrivateFolder(saves.parent_path().parent_path());
     Provide<Preferences>(saves);
     Provide<Settings>(data);
     Provide<GifEncoder>(data);
