@@ -40,6 +40,7 @@ int RunOnDesktop(App app, int argc, char** argv, const FailureBox& showFailure) 
     LaunchOptions options{app,
                           {.title = board ? "Zindle" : "Dunkora",
                            .launchColor = board ? kBoardPurple : kHallBlue,
+                           .icon = board ? "app/zindle" : "app/dunkora",
                            .headless = false,
                            .seed = std::random_device()()}};
 
