@@ -78,7 +78,13 @@ game=$!
 await_log 'Loading the scene FirstLaunchIntro'
 refuses_in_a_box 'another|already' "$dunkora"
 
-window=$(xdotool search --name '^Dunkora$')
+window=
+for _ in {1..240}; do
+    window=$(xdotool search --name '^Dunkora$' || true)
+    [[ -n $window ]] && xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' && break
+    sleep 0.25
+done
+[[ -n $window ]] || fail "no window is named Dunkora"
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no icon"
 click_along_the_bottom() {
     for x in 640 800 960 1120; do

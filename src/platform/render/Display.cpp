@@ -64,11 +64,11 @@ void Display::Open() {
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, flags));
     if (!window_) Fail("cannot open a window");
+    if (!options_.headless && !options_.icon.empty()) SetIcon(window_.get(), options_.icon);
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) Fail("cannot draw in the window");
     if (!options_.headless) {
-        if (!options_.icon.empty()) SetIcon(window_.get(), options_.icon);
         const Color& color = options_.launchColor;
         SDL_SetRenderDrawColor(renderer_.get(), ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), 255);
         SDL_RenderClear(renderer_.get());
