@@ -9,7 +9,9 @@ game_packages=(
     libgtest-dev libgmock-dev fonts-cherrybomb fonts-roboto-unhinted
     libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils ca-certificates
 )
-test_packages=(ccache mold xvfb xauth xdotool sqlite3)
+# x11-utils and xfonts-base for the checks in a real window (SDL draws its error box in the X server's fonts), and
+# desktop-file-utils and appstream for those of the install.
+test_packages=(ccache mold xvfb xauth xdotool x11-utils xfonts-base sqlite3 desktop-file-utils appstream)
 
 # Installs those of the named packages that are missing.
 install_packages() {

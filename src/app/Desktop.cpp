@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include <cctype>
 #include <csignal>
 #include <random>
 
@@ -34,11 +35,12 @@ void ParseSize(std::string_view text, EngineOptions& options) {
     options.height = sides[1];
 }
 
-int RunOnDesktop(App app, int argc, char** argv) {
+int RunOnDesktop(App app, int argc, char** argv, const FailureBox& showFailure) {
     const bool board = app == App::Zindle;
     LaunchOptions options{app,
                           {.title = board ? "Zindle" : "Dunkora",
                            .launchColor = board ? kBoardPurple : kHallBlue,
+                           .icon = board ? "app/zindle" : "app/dunkora",
                            .headless = false,
                            .seed = std::random_device()()}};
 
@@ -69,7 +71,12 @@ int RunOnDesktop(App app, int argc, char** argv) {
         game.engine().Run();
         return 0;
     } catch (const std::exception& problem) {
-        return Complain(cli, problem, kExitFailure);
+        // Started from the desktop's menu, the program would otherwise vanish without a word.
+        std::string message = problem.what();
+        if (!message.empty()) message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+        const int status = Complain(cli, problem, kExitFailure);
+        showFailure(options.engine.title, message);
+        return status;
     }
 }
 

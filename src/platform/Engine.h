@@ -16,6 +16,8 @@ struct EngineOptions {
     bool fullscreen = false;
     /// What the window shows from the moment it opens until the first scene is drawn, which waits for its pictures.
     Color launchColor = kBlack;
+    /// The window's icon, a sprite's name as `Sprite::Load` takes it; none if empty.
+    std::string icon;
     /// No window. Frames run when asked for, and are drawn only for a screenshot or a capture.
     bool headless = true;
     std::uint64_t seed = 1;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installed game, in a real window: it starts from any folder, takes the mouse, keeps its save to itself and to one
-# copy, and refuses what it cannot do with one line.
+# The installed game, in a real window with its icon: it starts from any folder, takes the mouse, keeps its save to
+# itself and to one copy, and refuses what it cannot do with one line, which it also shows in a box once it has a display.
 set -euo pipefail
 [[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24' bash "$0" "$@"
 
@@ -25,6 +25,32 @@ refuses() {
     [[ $said =~ $1 && $said != *$'\n'* ]] || fail "${*:2} said: $said"
 }
 
+# The windows that show an error in a box: SDL's are dialogs.
+boxes() {
+    local window
+    for window in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+        if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then echo "$window"; fi
+    done
+}
+
+# refuses_in_a_box PATTERN COMMAND... is refuses for a program that also shows the line in a box and waits until it is
+# closed, here by pressing Return.
+refuses_in_a_box() {
+    timeout 60 "${@:2}" >"$work/said" 2>&1 &
+    local program=$! box=
+    for _ in {1..240}; do
+        box=$(boxes)
+        [[ -n $box ]] && break
+        kill -0 $program 2>/dev/null || fail "${*:2} showed no box, and said: $(cat "$work/said")"
+        sleep 0.25
+    done
+    [[ -n $box ]] || fail "${*:2} showed no box"
+    # Without a window manager nothing has the focus, which xdotool mentions.
+    xdotool key --window "$box" Return 2>/dev/null
+    wait $program && fail "${*:2} succeeded"
+    [[ $(<"$work/said") =~ $1 && $(<"$work/said") != *$'\n'* ]] || fail "${*:2} said: $(cat "$work/said")"
+}
+
 # await_log TEXT [COMMAND...] runs the command over and over until the text is logged.
 await_log() {
     for _ in {1..240}; do
@@ -39,17 +65,27 @@ await_log() {
 [[ $("$dunkora" --help) == *--data-dir* ]] || fail --help
 refuses 'not expected' "$dunkora" --no-such-option
 refuses 'WIDTHxHEIGHT' "$dunkora" --size 12
-refuses 'profile' "$dunkora" --profile ../outside
+refuses_in_a_box 'profile' "$dunkora" --profile ../outside
 refuses 'no display' env -u DISPLAY "$dunkora"
 mkdir -p "$work/bare/bin" && cp "$dunkora" "$work/bare/bin"
-refuses 'assets are missing' "$work/bare/bin/dunkora"
+refuses_in_a_box 'assets are missing' "$work/bare/bin/dunkora"
+touch "$work/file"
+refuses_in_a_box 'cannot create the folder' "$dunkora" --data-dir "$work/file/data"
+refuses_in_a_box 'cannot create the folder' "$work/prefix/bin/zindle" --data-dir "$work/file/data"
 
 "$dunkora" --verbose 2>"$work/log" &
 game=$!
 await_log 'Loading the scene FirstLaunchIntro'
-refuses 'another|already' "$dunkora"
+refuses_in_a_box 'another|already' "$dunkora"
 
-window=$(xdotool search --name '^Dunkora$')
+window=
+for _ in {1..240}; do
+    window=$(xdotool search --name '^Dunkora$' || true)
+    [[ -n $window ]] && xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' && break
+    sleep 0.25
+done
+[[ -n $window ]] || fail "no window is named Dunkora"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no icon"
 click_along_the_bottom() {
     for x in 640 800 960 1120; do
         for y in 560 610 660; do xdotool mousemove --window "$window" $x $y click 1; done

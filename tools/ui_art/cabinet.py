@@ -83,12 +83,15 @@ def capsule(length):
     ])
 
 
-def ball():
+def ball_art():
+    """The zindle ball, 128 square."""
     letter = "M46 45H82L46 83H82"
-    return document(128, 128, [
-        shape(oval(64, 64, 57), PURPLE, flat("M108 30A56 56 0 0 1 30 108A64 64 0 0 0 108 30Z", PURPLE_DARK),
-              line(oval(64, 64, 49), PURPLE_LIGHT, 7), line(letter, INK, 25), line(letter, WHITE, 14), outline=8),
-    ])
+    return shape(oval(64, 64, 57), PURPLE, flat("M108 30A56 56 0 0 1 30 108A64 64 0 0 0 108 30Z", PURPLE_DARK),
+                 line(oval(64, 64, 49), PURPLE_LIGHT, 7), line(letter, INK, 25), line(letter, WHITE, 14), outline=8)
+
+
+def ball():
+    return document(128, 128, [ball_art()])
 
 
 def dropper():

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the interface art into assets/art/ui, and the zindle cabinet into assets/art/zindle."""
+"""Writes the interface art into assets/art/ui, the zindle cabinet into assets/art/zindle, and the programs' icons into
+assets/art/app."""
 
 from pathlib import Path
 
+from app_icons import APP_ICONS
 from cabinet import CABINET
 from glyphs import GLYPHS
 from pen import document
@@ -22,6 +24,9 @@ def main():
     (OUTPUT.parent / "zindle").mkdir(exist_ok=True)
     for name, draw in CABINET.items():
         (OUTPUT.parent / "zindle" / f"{name}.svg").write_text(draw())
+    (OUTPUT.parent / "app").mkdir(exist_ok=True)
+    for name, draw in APP_ICONS.items():
+        (OUTPUT.parent / "app" / f"{name}.svg").write_text(draw())
 
 
 if __name__ == "__main__":

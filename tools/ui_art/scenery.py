@@ -17,6 +17,17 @@ def rays(x, y, length, count):
                    for i in range(count))
 
 
+def ball_in_net():
+    """The logo's O, and the app's icon: a ball dropping into a net, 200 wide from (588, 1) to (788, 353)."""
+    net = ("M622 250Q646 290 646 338M754 250Q730 290 730 338"
+           "M622 250L702 338L734 300L688 250L642 300L674 338L754 250M646 338L660 322M730 338L716 322")
+    return [
+        line("M640 58L630 30M688 48V14M736 58L746 30", INK, 26), line("M640 58L630 30M688 48V14M736 58L746 30", GOLD, 11),
+        line(net, INK, 30), placed(688, 166, 1.62, flat(oval(64, 64, 62), INK), ball()), line(net, WHITE, 7),
+        line("M612 246H764", INK, 42), line("M612 246H764", RED, 20), shine("M618 242H690", 5, 0.5),
+    ]
+
+
 def logo():
     """The name in fat strokes; its O is a ball dropping into a net."""
     letters = ("M70 130V270H92C176 270 176 130 92 130Z"
@@ -25,14 +36,9 @@ def logo():
                "M492 130V270M566 130L500 204M522 184L570 270"
                "M806 270V130H836C898 130 898 208 836 208H806M842 208L882 270"
                "M936 270L976 130H998L1038 270M950 244H1024")
-    net = ("M622 250Q646 290 646 338M754 250Q730 290 730 338"
-           "M622 250L702 338L734 300L688 250L642 300L674 338L754 250M646 338L660 322M730 338L716 322")
     word = [
         moved("translate(0 18)", line(letters, INK, 78)), line(letters, INK, 78),
-        moved("translate(0 15)", line(letters, ORANGE_DARK, 46)), line(letters, "url(#face)", 46),
-        line("M640 58L630 30M688 48V14M736 58L746 30", INK, 26), line("M640 58L630 30M688 48V14M736 58L746 30", GOLD, 11),
-        line(net, INK, 30), placed(688, 166, 1.62, flat(oval(64, 64, 62), INK), ball()), line(net, WHITE, 7),
-        line("M612 246H764", INK, 42), line("M612 246H764", RED, 20), shine("M618 242H690", 5, 0.5),
+        moved("translate(0 15)", line(letters, ORANGE_DARK, 46)), line(letters, "url(#face)", 46), *ball_in_net(),
     ]
     face = vertical_gradient("face", 110, 290, (0, WHITE, 1), (35, GOLD_LIGHT, 1), (100, "#ffb21e", 1))
     return document(1130, 400, [face, moved("translate(40 26) skewX(-7) rotate(-3 560 200)", *word)])

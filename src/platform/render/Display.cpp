@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Raster.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 
@@ -14,6 +15,17 @@ constexpr glm::ivec2 kSmallestWindow{480, 270};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+void SetIcon(SDL_Window* window, std::string_view name) {
+    // The largest that window managers commonly ask for; they scale it down for a title bar or a task bar.
+    constexpr int kIconSize = 128;
+    const Sprite icon = Sprite::Load(name);
+    if (!icon) return;
+    Pixels pixels = RasteriseWholeSprite(*icon.Definition(), kIconSize);
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.rgba.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 }  // namespace
@@ -52,6 +64,7 @@ void Display::Open() {
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, flags));
     if (!window_) Fail("cannot open a window");
+    if (!options_.headless && !options_.icon.empty()) SetIcon(window_.get(), options_.icon);
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) Fail("cannot draw in the window");

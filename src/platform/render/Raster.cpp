@@ -171,6 +171,16 @@ Raster RasteriseSprite(const Sprite::Source& sprite, float scale, bool inBands) 
     return {Cut(*surface, part), AreaOf(part, {0, height}, scale)};
 }
 
+Pixels RasteriseWholeSprite(const Sprite::Source& sprite, int width) {
+    std::string read;
+    const Surface surface = LoadSvg(sprite.Text(read), width, 0);
+    if (!surface) {
+        Log::Error("the sprite \"{}\" cannot be drawn: {}", sprite.name, IMG_GetError());
+        return {};
+    }
+    return Cut(*surface, {0, 0, surface->w, surface->h});
+}
+
 Raster RasteriseText(const std::string& line, Font font, float scale, float outline) {
     const int grown = outline > 0 ? std::max(RoundHalfEven(outline * scale), 1) : 0;
     // Asked without the outline, which the library would count into the ascent twice.
