@@ -34,6 +34,8 @@ public:
     bool SetCardItem(bool isPremium, bool forceToBeCustomItem);
     /// Turns the card, once for each deal.
     void BackOnClick();
+    /// What the card holds, face up or not.
+    const BagReward& Reward() const { return reward_; }
 
 private:
     void FixedUpdate() override;
