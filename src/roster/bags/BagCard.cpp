@@ -40,6 +40,7 @@ bool BagCard::SetCardItem(bool isPremium, bool forceToBeCustomItem) {
 }
 
 void BagCard::Deal(bool forceToBeCustomItem) {
+    // The money of a deal that was never turned is the user's all the same.
     if (!isExampleCard && !flipped_) WithholdMoney(-1);
     reward_ = DrawBagReward(*CustomItems::instance, {isPremiumBag_, forceToBeCustomItem, isExampleCard});
     if (reward_.attemptedKind) CustomItemDisplay::CurrentItemType() = *reward_.attemptedKind;

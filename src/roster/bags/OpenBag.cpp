@@ -53,7 +53,7 @@ void OpenBag::ShowOpenBagBox(BagStock::Kind kind) {
     for (const auto& card : cards) card->object().SetActive(false);
     for (const auto& part : {buyOneMore.dialog, confetti, exits, collectLabel}) part->SetActive(false);
     openPrompt->SetActive(true);
-    // In the frame that took the price, so that what was paid for is saved with the payment.
+    // In the frame that paid for the bag or took it from stock, so that what it holds is saved with that.
     DealCards();
     AchievementsManager::OpenedBag();
 }
