@@ -8,6 +8,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/backend/HttpClient.h"
 #include "roster/model/CustomItems.h"
+#include "roster/model/Players.h"
 #include "support/HostedBackend.h"
 #include "support/OnlineTest.h"
 
@@ -109,6 +110,34 @@ TEST_F(AccountTest, ADeletedProfileIsOfferedItsAccountAndGetsItBack) {
     EXPECT_FALSE(SessionVars::instance->goToTutorial);
     EXPECT_THAT(Account().userData, Contains(Pair("CASH", "700")));
     EXPECT_FALSE(IsTextVisible("LOAD EXISTING"));
+}
+
+TEST_F(AccountTest, NamesOfDigitsStayTextsThroughARestoreAndTitleData) {
+    const auto expectStored = [this](std::initializer_list<std::pair<std::string, PreferenceValue>> expected) {
+        for (const auto& [key, value] : expected) EXPECT_THAT(Prefs().Find(key), testing::Pointee(value)) << key;
+    };
+    Prefs().SetString("TEAM_NAME", "23");
+    LogIn();
+    Player starter = Players::GetStarter(false, 0);
+    starter.SetName("7");
+    Stats::SetNumWins(12);
+    Currency::AddCash(700, "test");
+    DeleteProfile();
+    Launch();
+    Tap("LoadExistingButton");
+    UntilScene("MainUI");
+    expectStored({{"TEAM_NAME", "23"}, {starter.fullNameKey, "7"}, {"CASH", 700}, {"NUM_WINS", 12}});
+    EXPECT_EQ(Players::GetStarter(false, 0).fullName, "7");
+
+    std::ofstream(options.dataDir / "title-data.json")
+        << R"({"TEAM_NAME": "45", "LIVE_EVENT_NAME": "2026", "VAR_LIST": ")" << starter.fullNameKey
+        << R"(=8;EXISTING_TEAM_NAME=9;GOLD_VID=5"})";
+    LogIn();
+    expectStored({{"TEAM_NAME", "45"},
+                  {starter.fullNameKey, "8"},
+                  {"LIVE_EVENT_NAME", "2026"},
+                  {"EXISTING_TEAM_NAME", "9"},
+                  {"GOLD_VID", 5}});
 }
 
 TEST_F(AccountTest, TheLoginIdStaysOutOfTheLog) {

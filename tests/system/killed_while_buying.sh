@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The bot's career is killed at 100 seeded moments while it earns prize money and spends it on signings and upgrades.
-# After each kill the save must be whole, and its books must balance: the cash and gold granted, less what is left,
-# is exactly the price of what is owned or in training. A purchase saved without its payment, or the other way round,
-# breaks them, and neither titles nor earnings may go back. Each relaunch must then find the save readable and carry on.
+# The bot's career is killed at 100 seeded moments while it earns prize money and spends it on signings and upgrades;
+# every fourth time it opens bag after bag instead. After each kill the save must be whole, and its books must balance:
+# the cash and gold granted, less what is left, is exactly the price of what is owned, in training or bought as bags.
+# A purchase saved without its payment, or the other way round, breaks them. Every bag bought must have been dealt,
+# and the money of every bag dealt must be saved, turned or not. Neither titles nor earnings may go back. Each
+# relaunch must then find the save readable and carry on.
 set -euo pipefail
 
 playtest=$1/dunkora-playtest
@@ -12,7 +14,12 @@ kills=${KILLS:-100}
 RANDOM=${SEED:-20261229}
 
 printf 'launch\ncareer 20\n' >"$work/career.play"
+# Bag after bag, so that many of these kills land between a bag's payment and its last card.
+printf 'launch\nbags 100000\n' >"$work/bags.play"
 profile=$work/data/profiles/default
+# Gold for the bags, granted as the game would, with its revenue counter.
+printf 'set GOLD %d\nset GOLD_REV_purse %d\n' 10000 10000 >"$work/purse.play"
+"$playtest" --data-dir "$work/data" "$work/purse.play"
 
 fail() {
     echo "FAILED after kill $kill: $*" >&2
@@ -20,8 +27,9 @@ fail() {
 }
 
 # Prints the cash and the gold that the save cannot account for, which must both be 0. It knows the price of each
-# starter sold for cash, which is all the bot signs, and the rules of upgrade prices: the step up from level l costs
-# 650 cash, or for speed round(1.5 step) - 1 gold, times the multiplier, where step is 1 up to level 1 and l + 1 above.
+# starter sold for cash, which is all the bot signs, the rules of upgrade prices: the step up from level l costs 650
+# cash, or for speed round(1.5 step) - 1 gold, times the multiplier, where step is 1 up to level 1 and l + 1 above; and
+# the price of a standard bag, the only kind it buys.
 unaccounted() {
     sqlite3 -separator ' ' "$1" 'SELECT key, value FROM preferences WHERE typeof(value) = "integer"' | awk '
         BEGIN {
@@ -33,6 +41,9 @@ unaccounted() {
         $1 ~ /^GOLD_REV_/ { goldGranted += $2 }
         END {
             multiplier = value["UPGRADE_PRICE_MULTIPLIER"] < 1 ? 1 : value["UPGRADE_PRICE_MULTIPLIER"]
+            # A bag is dealt, and all that its cards hold granted, in the write that pays for it.
+            if (value["NUM_BAGS_OPENED"] < value["PURCHSED_BAG"]) { print "a bag bought but not dealt"; exit }
+            goldSpent = 10 * value["PURCHSED_BAG"]
             for (key in value) {
                 if (key ~ /^PLAYER_OWNED_[0-9]+$/ && value[key] == 1) {
                     number = substr(key, 14) + 0
@@ -52,16 +63,21 @@ unaccounted() {
         }'
 }
 
-titles=0 earnedBefore=0
+titles=0 earnedBefore=0 bagGold=0 bagCash=0
 for ((kill = 1; kill <= kills; ++kill)); do
     delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
-    "$playtest" --data-dir "$work/data" --seed "$kill" "$work/career.play" >"$work/log" 2>&1 &
+    script=$work/career.play
+    ((kill % 4)) || script=$work/bags.play
+    "$playtest" --data-dir "$work/data" --seed "$kill" "$script" >"$work/log" 2>&1 &
     sleep "$delay"
     if ! kill -KILL $! 2>/dev/null; then
-        wait $! || fail "the career failed: $(tail -n 5 "$work/log")"
+        wait $! || fail "the bot failed: $(tail -n 5 "$work/log")"
         break
     fi
     wait $! 2>/dev/null || true
+    # What the bot saw dealt, each bag once it was saved.
+    read -r gold cash < <(awk '/^a bag of/ { gold += $4; cash += $7 } END { print gold + 0, cash + 0 }' "$work/log")
+    bagGold=$((bagGold + gold)) bagCash=$((bagCash + cash))
 
     [[ -f $profile/save.db ]] || continue
     # The copy is looked at, so that the game itself is the first to open the killed save.
@@ -71,6 +87,12 @@ for ((kill = 1; kill <= kills; ++kill)); do
     [[ $(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM sqlite_master WHERE name = "preferences"') == 1 ]] || continue
     books=$(unaccounted "$work/copy/save.db")
     [[ $books == "0 0" ]] || fail "the books do not balance: $books"
+    # A bag's money is the user's from the deal on, whether or not its cards were turned.
+    read -r gold cash < <(sqlite3 -separator ' ' "$work/copy/save.db" 'SELECT
+        coalesce(sum(CASE key WHEN "GOLD_REV_bag" THEN value END), 0),
+        coalesce(sum(CASE key WHEN "CASH_REV_bag" THEN value END), 0) FROM preferences')
+    ((gold >= bagGold && cash >= bagCash)) ||
+        fail "bags dealt $bagGold gold and $bagCash cash, of which the save holds $gold and $cash"
     # Nothing that was saved is lost again.
     earned=$(sqlite3 "$work/copy/save.db" 'SELECT coalesce(sum(value), 0) FROM preferences WHERE key LIKE "CASH\_REV\_%" ESCAPE "\"')
     now=$(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM preferences WHERE key LIKE "TOURNAMENT\_COMPLETED\_%" ESCAPE "\" AND value > 0')
@@ -79,4 +101,5 @@ for ((kill = 1; kill <= kills; ++kill)); do
     titles=$now earnedBefore=$earned
 done
 compgen -G "$profile/*unreadable*" >/dev/null && fail "a save was set aside as unreadable"
-echo "$((kill - 1)) kills; $titles tournaments won; the books balanced each time"
+bags=$(sqlite3 "$profile/save.db" 'SELECT coalesce(sum(value), 0) FROM preferences WHERE key = "PURCHSED_BAG"')
+echo "$((kill - 1)) kills; $titles tournaments won; $bags bags bought; the books balanced each time"

@@ -7,6 +7,7 @@
 
 #include "career/model/Tournaments.h"
 #include "core/model/Currency.h"
+#include "core/model/Navigation.h"
 #include "core/model/PlayerPrefsHelper.h"
 #include "core/model/PrefKeys.h"
 #include "core/model/SessionVars.h"
@@ -15,6 +16,10 @@
 #include "driver/Driver.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
+#include "roster/bags/BagCard.h"
+#include "roster/bags/BagKinds.h"
+#include "roster/bags/OpenBag.h"
 #include "roster/model/Players.h"
 #include "roster/model/Upgrades.h"
 
@@ -28,6 +33,7 @@ constexpr int kDraggingFinger = 800;
 constexpr double kSettleSeconds = 1.5;
 /// Past a timer's end, for the screens' own timers to notice.
 constexpr double kSpareSeconds = 5;
+constexpr const char* kBagCards[] = {"Card0", "Card1", "Card2"};
 /// Buttons that close whatever stands in the way, tried in this order.
 constexpr const char* kWaysOut[] = {
     "CoachButton", "DropButton", "ContinueButton", "ContinueReplayButton", "ClaimButton", "CloseButton", "OK"};
@@ -51,6 +57,22 @@ public:
             if (report_.matches > matches) idle = 0;
         }
         return report_;
+    }
+
+    void OpenBags(int bags) {
+        for (int idle = 0, opened = 0; opened < bags; ++idle) {
+            if (idle == kMostIdleSteps)
+                throw PlayFailure(
+                    fmt::format("no way to the bags after {} of them, in scene {}", opened, Scene::Name()));
+            if (!driver_.IsRunning() || Scene::Name() != "MainUI" || TapWayOut()) {
+                Step();
+                continue;
+            }
+            HearCoach();
+            OpenStandardBag();
+            ++opened;
+            idle = 0;
+        }
     }
 
 private:
@@ -263,6 +285,42 @@ private:
         return longest > 0;
     }
 
+    /// Opens a standard bag on the Deals tab, one in stock or else a bought one, and turns its cards.
+    void OpenStandardBag() {
+        // The Deals tab stays on the kind last shown, so one bag can follow another at once.
+        const bool offered = IsLive("OpenBagButton") || IsLive("BuyBagButton");
+        if (!offered || Navigation().subSection != BagStock::STANDARD) {
+            LeavePages();
+            Go("TabDeals");
+            Go("STANDARD BAG");
+            driver_.Wait(kSettleSeconds);
+        }
+        if (IsLive("OpenBagButton")) {
+            driver_.Tap("OpenBagButton");
+        } else if (Currency::GetCurrentGold() >= kBagKinds[BagStock::STANDARD].price) {
+            Go("BuyBagButton");
+        } else {
+            throw PlayFailure("short of gold for a bag");
+        }
+        Go("Bag");
+        ReportDeal();
+        for (const char* card : kBagCards) Go(card);
+        Go("DoneButton");
+    }
+
+    /// Prints the money that the bag's cards hold once the deal is on disk, for a check of what a save has to hold.
+    static void ReportDeal() {
+        int gold = 0, cash = 0;
+        for (const Ref<BagCard>& card : Scene::FindFirst<OpenBag>()->cards) {
+            const BagReward& reward = card->Reward();
+            if (reward.type == BagReward::Type::Gold) gold += reward.amount;
+            if (reward.type == BagReward::Type::Cash) cash += reward.amount;
+        }
+        Use<Preferences>().Flush();
+        // Unbuffered, so that a kill cannot lose it.
+        fmt::print(stderr, "a bag of {} gold and {} cash\n", gold, cash);
+    }
+
     /// Plays on in a tournament that it has won, which asks nothing of the team; one of `female` if it can.
     void Earn(bool female) {
         std::optional<int> choice;
@@ -289,6 +347,10 @@ private:
 
 CareerReport PlayCareer(Driver& driver, int titles) {
     return Career(driver).Play(titles);
+}
+
+void OpenBags(Driver& driver, int bags) {
+    Career(driver).OpenBags(bags);
 }
 
 }  // namespace dunkora

@@ -23,4 +23,10 @@ struct CareerReport {
 /// won when it is short. Throws a `PlayFailure` if it gets nowhere.
 CareerReport PlayCareer(Driver& driver, int titles);
 
+/// Opens `bags` standard bags by touch and turns their cards, one in stock or else one bought with gold each time, and
+/// prints to standard error the money that each holds as soon as its cards are dealt and saved. It gets to the menu
+/// from wherever the game stands as a career would, relaunching the game if it is not running. Throws a `PlayFailure`
+/// if it is short of gold or gets nowhere.
+void OpenBags(Driver& driver, int bags);
+
 }  // namespace dunkora

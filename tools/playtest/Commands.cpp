@@ -224,6 +224,7 @@ const Choices<Command> kCommands{
     {"type", [](Driver& driver, Line& line) { driver.Type(line.Word()); }},
     {"autoplay", [](Driver& driver, Line& line) { Autoplay(driver, line.NumberOr(kLongestAutoplay)); }},
     {"career", RunCareer},
+    {"bags", [](Driver& driver, Line& line) { OpenBags(driver, line.Integer()); }},
     {"monkey", [](Driver& driver, Line& line) { RunMonkey(driver, line.Integer()); }},
     {"expect", Expect},
     {"print", Print},

@@ -5,6 +5,7 @@
 #include "ads/model/AdMediation.h"
 #include "core/audio/GameSounds.h"
 #include "core/model/Currency.h"
+#include "core/model/Saturating.h"
 #include "core/widgets/ProgressBar.h"
 #include "platform/animation/Tween.h"
 #include "platform/scene/Object.h"
@@ -80,20 +81,33 @@ void TopNavBar::UpdateCurrencyDisplay() {
 }
 
 void TopNavBar::UpdateGoldDisplay() {
-    const int gold = Currency::GetCurrentGold();
+    const int gold = ShownGold();
     goldCount_.Stop();
     goldCount_ = StartRoutine(Count(goldNum, std::exchange(PerLaunch<LastShown>().gold, gold), gold));
 }
 
 void TopNavBar::UpdateCashDisplay() {
-    const int cash = Currency::GetCurrentCash();
+    const int cash = ShownCash();
     cashCount_.Stop();
     cashCount_ = StartRoutine(Count(cashNum, std::exchange(PerLaunch<LastShown>().cash, cash), cash));
 }
 
 void TopNavBar::UpdateGoldWithNoAnimationOrAnyDelay() {
-    PerLaunch<LastShown>().gold = Currency::GetCurrentGold();
+    PerLaunch<LastShown>().gold = ShownGold();
     UpdateGoldDisplay();
+}
+
+void TopNavBar::Withhold(int gold, int cash) {
+    withheldGold_ = SaturatingAdd(withheldGold_, gold);
+    withheldCash_ = SaturatingAdd(withheldCash_, cash);
+}
+
+int TopNavBar::ShownGold() const {
+    return SaturatingSubtract(Currency::GetCurrentGold(), withheldGold_);
+}
+
+int TopNavBar::ShownCash() const {
+    return SaturatingSubtract(Currency::GetCurrentCash(), withheldCash_);
 }
 
 Routine TopNavBar::Count(Ref<Text> label, int from, int to) {

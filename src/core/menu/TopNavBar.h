@@ -29,6 +29,9 @@ public:
     void UpdateGoldDisplay();
     void UpdateCashDisplay();
     void UpdateGoldWithNoAnimationOrAnyDelay();
+    /// Leaves money that is in the wallet already out of the balances shown, until it is given back as a negative
+    /// amount: a bag's cards pay as they are dealt, but show what they hold only when turned.
+    void Withhold(int gold, int cash);
 
     void SetTitleTerm(std::string_view term);
     void HideTitle();
@@ -38,6 +41,8 @@ private:
     void Start() override;
     void FixedUpdate() override;
 
+    int ShownGold() const;
+    int ShownCash() const;
     Routine Count(Ref<Text> label, int from, int to);
     void UpdateLevelDisplay();
     void ShowLevel();
@@ -45,6 +50,7 @@ private:
 
     RoutineHandle cashCount_, goldCount_;
     bool started_ = false;
+    int withheldGold_ = 0, withheldCash_ = 0;
 
     Color origXpColor_;
     float animXpNewProgress_ = 0;

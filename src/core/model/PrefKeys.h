@@ -43,6 +43,7 @@ inline constexpr char kEntriesRemaining[] = "ENTRIES_REMAINING";
 inline constexpr char kShowUserSeasonResults[] = "SHOW_USER_SEASON_RESULTS";
 
 // Advertising.
+inline constexpr char kTapjoyGroup[] = "TAPJOY_GROUP";
 inline constexpr char kGamesSinceWatchingAd[] = "GAMES_SINCE_WATCHING_AD";
 inline constexpr char kNumIntAds[] = "NUM_INT_ADS";
 

@@ -47,7 +47,7 @@ void DrawAdGroups() {
 void DrawOfferGroup() {
     const int roll = Random::Int(0, 100);
     const auto* group = std::ranges::find_if(kOfferGroups, [&](const auto& g) { return roll < g.belowPercent; });
-    PlayerPrefsHelper::SetString("TAPJOY_GROUP", group->name, kLocalOnly);
+    PlayerPrefsHelper::SetString(prefs::kTapjoyGroup, group->name, kLocalOnly);
     AdMediation::AddTjTag(group->name);
     AdMediation::SetTjCohort(1, group->name);
 }

@@ -1,12 +1,30 @@
 #include "online/model/RemoteValues.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "core/model/PrefKeys.h"
 #include "core/model/TwUtils.h"
+#include "online/model/AccountKeys.h"
 #include "platform/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
+#include "presentation/model/ArenaChooser.h"
+#include "roster/model/Players.h"
 
 namespace dunkora {
 namespace {
+
+/// The preferences that the game reads as texts. A name of digits is still a name, so these are never stored as
+/// numbers.
+constexpr std::string_view kTextKeys[] = {
+    prefs::kTeamName,        prefs::kExistingTeamName, prefs::kPlayFabLoginId,          prefs::kLoadPlayFabLoginId,
+    prefs::kPlayFabResultId, prefs::kTapjoyGroup,      ArenaChooser::kLiveEventNameKey,
+};
+
+bool HoldsText(std::string_view key) {
+    return std::ranges::find(kTextKeys, key) != std::end(kTextKeys) || Players::IsNameKey(key);
+}
 
 bool CanReplace(const PreferenceValue* held, const std::string& text) {
     return !held || std::holds_alternative<std::string>(*held) ||
@@ -28,7 +46,9 @@ void SaveVarListIntoPlayerPrefs(const std::string& varList) {
 }  // namespace
 
 void StoreRemoteValue(const std::string& key, const std::string& text) {
-    if (CanReplace(Use<Preferences>().Find(key), text)) {
+    if (HoldsText(key)) {
+        Use<Preferences>().SetString(key, text);
+    } else if (CanReplace(Use<Preferences>().Find(key), text)) {
         TwUtils::SaveToPrefIntOrString(key, text);
     } else {
         Log::Warn("Keeping {:.60}: the back-end's value \"{:.40}\" does not fit it", key, text);

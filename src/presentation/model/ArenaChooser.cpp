@@ -29,7 +29,7 @@ int ArenaChooser::GetLiveEventArena() {
 }
 
 std::string ArenaChooser::GetLiveEventName() {
-    const std::string name = Use<Preferences>().GetString("LIVE_EVENT_NAME");
+    const std::string name = Use<Preferences>().GetString(kLiveEventNameKey);
     return name.empty() ? "LIVE EVENT!" : name;
 }
 

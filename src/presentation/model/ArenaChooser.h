@@ -7,6 +7,8 @@ namespace dunkora {
 /// The arenas and names of the special games. The remote configuration can change each of them.
 class ArenaChooser {
 public:
+    static constexpr char kLiveEventNameKey[] = "LIVE_EVENT_NAME";
+
     static int GetTutorialArena();
     static int GetScrimmageArena();
     /// The first tournament's.

@@ -40,18 +40,33 @@ bool BagCard::SetCardItem(bool isPremium, bool forceToBeCustomItem) {
 }
 
 void BagCard::Deal(bool forceToBeCustomItem) {
+    // The money of a deal that was never turned is the user's all the same.
+    if (!isExampleCard && !flipped_) WithholdMoney(-1);
     reward_ = DrawBagReward(*CustomItems::instance, {isPremiumBag_, forceToBeCustomItem, isExampleCard});
     if (reward_.attemptedKind) CustomItemDisplay::CurrentItemType() = *reward_.attemptedKind;
-    if (!isExampleCard) {
-        if (reward_.type == Type::Item) reward_.item->Claim();
-        if (reward_.type == Type::Supply) Supplies::AddItem(reward_.supply, reward_.amount);
-    }
+    if (!isExampleCard) Grant();
 
     flipped_ = false;
     front->Show(reward_, isPremiumBag_);
     front->object().SetActive(false);
     back->SetActive(true);
     ScaleBody(1);
+}
+
+void BagCard::Grant() {
+    switch (reward_.type) {
+        case Type::Gold: Currency::AddGold(reward_.amount, "bag"); break;
+        case Type::Cash: Currency::AddCash(reward_.amount, "bag"); break;
+        case Type::Supply: Supplies::AddItem(reward_.supply, reward_.amount); break;
+        case Type::Item: reward_.item->Claim(); break;
+    }
+    WithholdMoney(1);
+}
+
+void BagCard::WithholdMoney(int sign) const {
+    const int gold = reward_.type == Type::Gold ? reward_.amount : 0;
+    const int cash = reward_.type == Type::Cash ? reward_.amount : 0;
+    if (topNavBar) topNavBar->Withhold(sign * gold, sign * cash);
 }
 
 void BagCard::BackOnClick() {
@@ -61,8 +76,7 @@ void BagCard::BackOnClick() {
 
     GameSounds::instance->Play_tap();
     onFlipped();
-    if (reward_.type == Type::Gold) Currency::AddGold(reward_.amount, "bag");
-    if (reward_.type == Type::Cash) Currency::AddCash(reward_.amount, "bag");
+    WithholdMoney(-1);
     StartRoutine(Celebrate());
 }
 

@@ -11,8 +11,9 @@ namespace dunkora {
 class CardFace;
 class TopNavBar;
 
-/// A two-sided card of a supply bag. A real one grants its item or supply when it is dealt, and its money when the user
-/// turns it. An example turns and deals itself over and over, and grants nothing.
+/// A two-sided card of a supply bag. A real one grants what it holds as it is dealt, in the same write as the bag's
+/// price, so that nothing paid for is lost if the game ends before the user has turned it; the top bar shows its money
+/// only once it is turned. An example turns and deals itself over and over, and grants nothing.
 class BagCard final : public Component {
 public:
     bool isExampleCard = false;
@@ -33,10 +34,15 @@ public:
     bool SetCardItem(bool isPremium, bool forceToBeCustomItem);
     /// Turns the card, once for each deal.
     void BackOnClick();
+    /// What the card holds, face up or not.
+    const BagReward& Reward() const { return reward_; }
 
 private:
     void FixedUpdate() override;
     void Deal(bool forceToBeCustomItem);
+    void Grant();
+    /// Hides the card's money from the top bar, or with a sign of -1 shows it again.
+    void WithholdMoney(int sign) const;
     void ScaleBody(float width) const;
     void SendToTopBar(const Template& collection, Ref<Object> icon) const;
     Routine Turn();

@@ -125,7 +125,7 @@ void DealBag::LogBagEvent(const char* event, const char* winsName, int wins) con
 }
 
 void DealBag::ShowPurchasedBag() {
-    // No back button: leaving early would forfeit what the cards hold.
+    // No back button: the user turns every card before leaving.
     Navigation().currentBackAction = backAction::None;
     tabChanger->SetToScreen(screenEnum::OpenBag);
     openBag->ShowOpenBagBox(num_);

@@ -53,17 +53,18 @@ void OpenBag::ShowOpenBagBox(BagStock::Kind kind) {
     for (const auto& card : cards) card->object().SetActive(false);
     for (const auto& part : {buyOneMore.dialog, confetti, exits, collectLabel}) part->SetActive(false);
     openPrompt->SetActive(true);
+    // In the frame that paid for the bag or took it from stock, so that what it holds is saved with that.
+    DealCards();
+    AchievementsManager::OpenedBag();
 }
 
 void OpenBag::BagOnClick() {
     if (std::exchange(openedBag_, true)) return;
     openPrompt->SetActive(false);
-    DealCards();
     anim->Play("Burst");
     Invoke(kWindUpSeconds, [this] { ThrowCards(); });
     GameSounds::instance->Play_ascend_chime_bright();
     GameSounds::instance->Play_coin_glow_2();
-    AchievementsManager::OpenedBag();
 }
 
 void OpenBag::DealCards() {

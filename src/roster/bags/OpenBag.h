@@ -43,7 +43,8 @@ public:
     Ref<DealsScreen> dealsScreen;
     Ref<TabChanger> tabChanger;
 
-    /// Sets the page up with a closed bag.
+    /// Sets the page up with a closed bag, and deals and grants its cards face down. Call it in the frame that took
+    /// the bag from stock or paid for it.
     void ShowOpenBagBox(BagStock::Kind kind);
     void BagOnClick();
     void CardFlipped();

@@ -161,6 +161,10 @@ bool Players::IsStarterPurchased(bool /*female*/, int num) {
     return PlayerPrefsHelper::GetInt(Player::PLAYER_OWNED_KEY + std::to_string(num)) == 1;
 }
 
+bool Players::IsNameKey(std::string_view key) {
+    return std::ranges::any_of(kRoster, [&](const RosterRow& row) { return key == row.name; });
+}
+
 int Players::GetUpgradeLength(int level) {
     return AtOr(kUpgradeSecondsByLevel, level, kUpgradeSecondsPastTopLevel) +
            AtOr(kExtraUpgradeSecondsBySetting, PlayerPrefsHelper::GetInt(prefs::kIncreaseUpgradeTime), 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "roster/model/Player.h"
@@ -36,6 +37,9 @@ public:
 
     /// Whether the men's starter `num` was ever bought, sold since or not. Steers the first-signing hints.
     static bool IsStarterPurchased(bool female, int num);
+
+    /// Whether `key` stores a character's custom name: a text, however it looks.
+    static bool IsNameKey(std::string_view key);
 
     /// Seconds that a timed upgrade takes from `level`.
     static int GetUpgradeLength(int level);

@@ -1,11 +1,14 @@
 #include <numeric>
 
+#include "core/menu/TopNavBar.h"
 #include "core/model/Currency.h"
 #include "core/model/Navigation.h"
 #include "core/model/NotificationQueue.h"
 #include "core/model/SessionVars.h"
 #include "match/flow/GameController.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "presentation/look/PlayerVisual.h"
 #include "presentation/model/CharacterSprites.h"
 #include "roster/bags/DealBag.h"
@@ -59,17 +62,43 @@ TEST_F(BagsTest, EveryCardGrantsWhatItShowsOnceHoweverOftenItIsTapped) {
         Tap("TabDeals");
         Wait(1);  // The examples turn.
         Tap("OpenBagButton");
+        // All of it comes with the bag's use, in one write, before a card is seen.
+        const int amountsGranted = Amounts(), itemsGranted = OwnedItems();
         DoubleTap("Bag");
         Wait(1);
         for (const char* card : {"Card0", "Card1", "Card2"}) DoubleTap(card);
         Wait(0.5);
 
         const std::vector<int> shown = AmountsOnCards();
-        EXPECT_EQ(Amounts() - amountsBefore, std::reduce(shown.begin(), shown.end()));
-        EXPECT_EQ(OwnedItems() - itemsBefore, 3 - std::ssize(shown));
+        EXPECT_EQ(amountsGranted - amountsBefore, std::reduce(shown.begin(), shown.end()));
+        EXPECT_EQ(itemsGranted - itemsBefore, 3 - std::ssize(shown));
+        EXPECT_EQ(Amounts(), amountsGranted);
+        EXPECT_EQ(OwnedItems(), itemsGranted);
         Tap("DoneButton");
     }
     EXPECT_TRUE(RunUntil([] { return CanTap("BuyBagButton"); }, 1));
+}
+
+TEST_F(BagsTest, TheTopBarShowsACardsMoneyOnlyOnceItIsTurned) {
+    constexpr double kCounted = 4;  // The bar's count of a gain has ended.
+    OpenMenu({{"GOLD", 10}});
+    TopNavBar& bar = *Scene::FindFirst<TopNavBar>();
+    Tap("TabDeals");
+    Wait(0.5);
+    Tap("BuyBagButton");
+    const int gold = Currency::GetCurrentGold(), cash = Currency::GetCurrentCash();
+    ASSERT_GT(gold + cash, 0) << "this launch's first bag holds no money";
+    Tap("Bag");
+    // As any change to the wallet would.
+    bar.UpdateCurrencyDisplay();
+    Wait(kCounted);
+    EXPECT_EQ(bar.goldNum->Shown(), "0");
+    EXPECT_EQ(bar.cashNum->Shown(), "0");
+
+    for (const char* card : {"Card0", "Card1", "Card2"}) Tap(card);
+    Wait(kCounted);
+    EXPECT_EQ(bar.goldNum->Shown(), FormatThousands(gold));
+    EXPECT_EQ(bar.cashNum->Shown(), FormatThousands(cash));
 }
 
 TEST_F(BagsTest, NothingLeadsAwayBeforeEveryCardIsTurned) {
