@@ -1,5 +1,6 @@
 #include "driver/Sight.h"
 
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/View.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -30,6 +31,14 @@ Bounds LettersIn(const Text& text, const Bounds& rect) {
     const Vec2 extent = text.Extent();
     const Vec2 anchor = rect.At(text.alignment);
     return {anchor - extent * text.alignment, anchor + extent * (Vec2(1) - text.alignment)};
+}
+
+/// Where an item draws in its object's space: a sprite by its own size and pivot, anything else in the rectangle.
+Bounds DrawnIn(const View::Item& item) {
+    const auto* picture = dynamic_cast<const SpriteRenderer*>(item.part);
+    if (!picture) return item.rect;
+    const Bounds bounds = picture->sprite.WorldBounds();
+    return picture->flipX ? Bounds{{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}} : bounds;
 }
 
 }  // namespace
@@ -64,7 +73,7 @@ std::vector<Bounds> DrawnAreas(std::string_view what) {
     for (const View& view : View::OfScreen())
         for (const View::Item& item : view.items) {
             const auto* text = dynamic_cast<const Text*>(item.part);
-            Bounds rect = item.rect;
+            Bounds rect = DrawnIn(item);
             if (HasInk(text) && SeenText{text->TermKey(), text->Shown()}.Matches(what))
                 rect = LettersIn(*text, rect);
             else if (!IsNamedOrUnder(&item.part->object(), what))

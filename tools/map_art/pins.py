@@ -28,17 +28,26 @@ PIN_WIDTH, PIN_HEIGHT = 60, 76
 LABEL_HEIGHT = 22
 LETTER_WIDTH = 11.2
 CLEARANCE = 5
+# A selected pin grows about its foot by this much (TournamentPin::kSelectedScale), and must hide no other name.
+SELECTED = 1.25
 
 
 def half_width(name):
     return max(PIN_WIDTH, len(name) * LETTER_WIDTH) / 2
 
 
-def boxes(point, name):
+def boxes(point, name, scale=1):
     """The pin and the name under it, each as its middle and half its size."""
     x, y = point
-    return [(x, y - PIN_HEIGHT / 2, PIN_WIDTH / 2, PIN_HEIGHT / 2),
-            (x, y + LABEL_HEIGHT / 2, half_width(name), LABEL_HEIGHT / 2)]
+    return [(x, y - scale * PIN_HEIGHT / 2, scale * PIN_WIDTH / 2, scale * PIN_HEIGHT / 2),
+            (x, y + scale * LABEL_HEIGHT / 2, scale * half_width(name), scale * LABEL_HEIGHT / 2)]
+
+
+def pairs(here, name, there, other):
+    """The boxes that must not touch: every part of two pins at rest, and either pin, selected, with the other's name."""
+    resting = [(a, b) for a in boxes(here, name) for b in boxes(there, other)]
+    return (resting + [(a, boxes(there, other)[1]) for a in boxes(here, name, SELECTED)]
+            + [(boxes(here, name)[1], b) for b in boxes(there, other, SELECTED)])
 
 
 def _shove(first, second):
@@ -58,9 +67,9 @@ def spread(names):
         crowded = False
         for i, here in enumerate(points):
             for j, there in enumerate(points[:i]):
-                if abs(here[0] - there[0]) > 300 or abs(here[1] - there[1]) > 120:
+                if abs(here[0] - there[0]) > 400 or abs(here[1] - there[1]) > 160:
                     continue
-                moves = [_shove(a, b) for a in boxes(here, names[i]) for b in boxes(there, names[j])]
+                moves = [_shove(a, b) for a, b in pairs(here, names[i], there, names[j])]
                 move = max(moves, key=lambda m: abs(m[0]) + abs(m[1]))
                 crowded |= abs(move[0]) + abs(move[1]) > 1
                 for axis in (0, 1):

@@ -1,5 +1,7 @@
 #include "career/map/Map.h"
 
+#include <climits>
+#include <tuple>
 #include <utility>
 
 #include "ads/model/AdMediation.h"
@@ -24,6 +26,12 @@ namespace {
 
 constexpr int kWinsForPractice = 2;
 constexpr float kHintDelay = 0.75f;
+/// How far the map may stop from putting a pin in the middle, as a share of the room, and in what steps (canvas units).
+constexpr Vec2 kMostNudge{0.4f, 0.4f};
+constexpr Vec2 kNudgeStep{8, 4};
+/// A name that reaches this little way past an edge still counts as clear of it, and one that comes this near to the
+/// play button does not (canvas units).
+constexpr float kSlack = 2;
 
 struct Abilities {
     int starter;
@@ -44,6 +52,22 @@ void ShowPlacementForLastResult() {
     if (wins == 1) AdMediation::ShowTjpTourScreenAfterFirstWin();
     if (wins == 2) AdMediation::ShowTjpTourScreenAfterSecondWin();
     if (wins > 2) AdMediation::ShowTjpTourScreenAfterWin();
+}
+
+Bounds OnCanvas(const Object& object) {
+    const Placement placement = object.Place();
+    return placement.transform(placement.rect);
+}
+
+Bounds GrownAbout(const Bounds& area, Vec2 foot, float scale) {
+    return {foot + (area.min - foot) * scale, foot + (area.max - foot) * scale};
+}
+
+/// Partly in the room and partly beyond its top or bottom edge, or also its sides.
+bool IsCutBy(const Bounds& room, const Bounds& area, bool bySides) {
+    const Vec2 shown = glm::max(area.Intersection(room).Size(), Vec2(0));
+    const bool isIn = shown.x > kSlack && shown.y > kSlack;
+    return isIn && ((bySides && shown.x < area.Size().x - kSlack) || shown.y < area.Size().y - kSlack);
 }
 
 }  // namespace
@@ -113,9 +137,69 @@ void Map::GoToPin(int num, bool showTournament) {
 
 void Map::ScrollTo(const TournamentPin& pin) {
     const ScrollView& view = *scrollRectScroller->scrollRect;
-    const Vec2 fromCorner = pin.object().Position() - view.Content().Place().transform(view.Content().Rect().min);
-    const Vec2 scroll = (fromCorner - view.object().Size() / 2.f) / glm::max(view.Range(), Vec2(1));
-    scrollRectScroller->SetPos(std::clamp(scroll.x, 0.f, 1.f), std::clamp(scroll.y, 0.f, 1.f));
+    const Vec2 range = glm::max(view.Range(), Vec2(1));
+    const Vec2 now = view.NormalizedPosition();
+    // Moving the normalised position by n moves the picture by -n * range on the canvas.
+    const Bounds limits{-now * range, (Vec2(1) - now) * range};
+    const Bounds seen = OnCanvas(room ? *room : view.object());
+    const Vec2 centred = glm::clamp(pin.object().Position() - seen.Centre(), limits.min, limits.max);
+    const Vec2 to = now + ClearestShift(pin, seen, centred, limits) / range;
+    scrollRectScroller->SetPos(std::clamp(to.x, 0.f, 1.f), std::clamp(to.y, 0.f, 1.f));
+}
+
+Vec2 Map::ClearestShift(const TournamentPin& pin, const Bounds& seen, Vec2 centred, const Bounds& limits) const {
+    const Vec2 most = seen.Size() * kMostNudge;
+    const Bounds reach{seen.min - most + centred, seen.max + most + centred};
+    const auto areaOf = [](Object& label) {
+        // Before the first frame's layouts a name has yet to take the width of its letters.
+        label.FitSize();
+        return OnCanvas(label);
+    };
+    // The map goes on past the sides, and a place's name may run off there; but the few wide names of seas and lands
+    // would be read cut short.
+    struct Name {
+        Bounds area;
+        bool keptWhole;
+    };
+    std::vector<Name> names;
+    for (const auto& other : pins)
+        if (other->label && other.Get() != &pin && other->label->IsActive())
+            names.push_back({areaOf(*other->label), false});
+    for (const auto& name : regionNames) names.push_back({areaOf(*name), true});
+    std::erase_if(names, [&](const Name& name) { return name.area.Intersection(reach).IsEmpty(); });
+    const bool hasPlay = playButton && playButton->object().IsActive();
+    const Bounds play = hasPlay ? OnCanvas(playButton->object()).Inset(-kSlack) : Bounds{};
+
+    // The pin as it stands once selected, with its name, must stay whole in sight and clear of the button.
+    const Vec2 foot = pin.object().Position();
+    std::vector<Bounds> own{GrownAbout(OnCanvas(pin.object()), foot, TournamentPin::kSelectedScale)};
+    if (pin.label) own.push_back(GrownAbout(areaOf(*pin.label), foot, TournamentPin::kSelectedScale));
+    const auto cost = [&](Vec2 shift) {
+        for (const Bounds& area : own) {
+            const Bounds moved = area.Moved(-shift);
+            if (moved.Intersection(seen) != moved || !moved.Intersection(play).IsEmpty()) return INT_MAX;
+        }
+        int spoilt = 0;
+        for (const auto& [area, keptWhole] : names) {
+            const Bounds moved = area.Moved(-shift);
+            spoilt += IsCutBy(seen, moved, keptWhole) + !moved.Intersection(play).IsEmpty();
+        }
+        return spoilt;
+    };
+
+    Vec2 best = centred;
+    int bestCost = cost(centred);
+    float bestDistance = 0;
+    const glm::ivec2 steps = most / kNudgeStep;
+    for (int row = -steps.y; row <= steps.y; ++row)
+        for (int column = -steps.x; column <= steps.x; ++column) {
+            const Vec2 shift = glm::clamp(centred + Vec2(column, row) * kNudgeStep, limits.min, limits.max);
+            const float distance = glm::length(shift - centred);
+            const int spoilt = cost(shift);
+            if (spoilt < bestCost || (spoilt == bestCost && distance < bestDistance))
+                std::tie(best, bestCost, bestDistance) = std::tuple(shift, spoilt, distance);
+        }
+    return best;
 }
 
 void Map::OpenPanelOf(const TournamentPin& pin) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/scene/Component.h"
 
 namespace dunkora {
@@ -18,6 +19,10 @@ public:
     /// The practice pin, then one for each tournament in the order of their numbers.
     std::vector<Ref<TournamentPin>> pins;
     Ref<ScrollRectScroller> scrollRectScroller;
+    /// The part of the scroll view that the bars leave in sight; the whole view if empty.
+    Ref<Object> room;
+    /// The faint names of the seas and countries.
+    std::vector<Ref<Object>> regionNames;
     Ref<TournamentView> tournamentView;
     Ref<Object> practiceView;
     Ref<PlayButton> playButton;
@@ -31,7 +36,8 @@ public:
 
     /// Does nothing for a tournament that is still locked.
     void GoToPin(int num, bool showTournament);
-    /// Brings the pin to the middle of the window, as nearly as the map's edges allow.
+    /// Brings the pin to the middle of the room, as nearly as the map's edges allow; or a little off it, where that
+    /// leaves no name cut by the room's edges or hidden by the play button.
     void ScrollTo(const TournamentPin& pin);
     void OpenPanelOf(const TournamentPin& pin);
     void MakeAllPinsUnselected();
@@ -43,6 +49,9 @@ private:
     void OnDisable() override;
 
     void ShowCorrectPins();
+    /// Of the shifts within `limits` (canvas units, by which the picture moves back), the one nearest to `centred` that
+    /// leaves the fewest names cut by the edges of `seen` or hidden by the play button.
+    Vec2 ClearestShift(const TournamentPin& pin, const Bounds& seen, Vec2 centred, const Bounds& limits) const;
     Routine Arrive();
     void ShowOffers();
     Routine SegueToPin(int num);

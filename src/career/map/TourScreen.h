@@ -15,9 +15,10 @@ private:
     int UpdateOrder() const override { return -1; }
 };
 
-/// Makes an arrow that points sideways pulse along its length.
+/// Makes an arrow that points sideways pulse along its length. It is not drawn while a dialog stands in front of it.
 class MapHintArrow final : public Component {
     void Start() override;
+    void LateUpdate() override;
 };
 
 }  // namespace dunkora

@@ -9,7 +9,6 @@ namespace dunkora {
 namespace {
 
 constexpr Color kTooWeakTint{1, 0.64f, 0.64f, 1};
-constexpr float kSelectedScale = 1.5f;
 constexpr float kScaleSeconds = 0.085f;
 constexpr float kSelectDelay = 0.25f;
 constexpr float kOpenDelay = 0.5f;

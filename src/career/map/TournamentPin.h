@@ -13,10 +13,14 @@ class Tournament;
 class TournamentPin final : public Component {
 public:
     static constexpr int kPractice = -1;
+    /// A selected pin grows about its foot.
+    static constexpr float kSelectedScale = 1.25f;
 
     Ref<Map> map;
     int tournamentNum = kPractice;
     Ref<Image> image;
+    /// The name under the pin.
+    Ref<Object> label;
     /// The pin after one title, two, and three or more.
     std::array<Sprite, 3> completedGraphics;
     /// Marks for a tournament under way, and for one that the team is too weak to enter.

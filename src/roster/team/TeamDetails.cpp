@@ -38,6 +38,10 @@ bool TeamDetails::SetTeamName(const std::string& name) {
     return true;
 }
 
+void TeamDetails::OnChange(const std::string& name) {
+    if (TeamName::Validate(name)) ShowRefusal(false);
+}
+
 void TeamDetails::OnEndEdit(const std::string& name) {
     if (name == saved_)
         ShowRefusal(false);

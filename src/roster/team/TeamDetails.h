@@ -24,6 +24,8 @@ public:
 
     /// False, with the warning shown and nothing stored, when the name is too short or too long.
     bool SetTeamName(const std::string& name);
+    /// While the name is being typed: a refusal goes as soon as the name would be taken.
+    void OnChange(const std::string& name);
     void OnEndEdit(const std::string& name);
     /// Moves on, provided that the field holds a good name.
     void Confirm();

@@ -1,7 +1,9 @@
+#include "core/hints/ClearOfPlayers.h"
 #include "core/tutorial/Tutorial.h"
 #include "match/controls/Bindings.h"
 #include "match/court/Court.h"
 #include "match/flow/GameController.h"
+#include "match/player/PlayerController.h"
 #include "platform/animation/Tween.h"
 #include "platform/services/Device.h"
 #include "presentation/effects/SlideInEffect.h"
@@ -11,6 +13,8 @@ namespace dunkora::gameplay {
 namespace {
 
 constexpr float kNudgeSeconds = 0.6f;
+/// In the figures' layer, behind them: the marker stands where the player is sent.
+constexpr int kBehindFigures = 0;
 
 void Nudge(Object& object, Vec2 by) {
     Tween::MoveLocal(object, object.LocalPosition() + by, kNudgeSeconds).With(Ease::InOutSine).PingPong();
@@ -18,7 +22,9 @@ void Nudge(Object& object, Vec2 by) {
 
 /// A hand that works the control at `place`, swaying by `sway`. Without a touch screen, an arrow that points from
 /// `arrowPlace` at where the hand's sway ends: the move pad's right-hand button, which takes the player to the hoop.
-Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace) {
+/// The arrow gives way to the `players` where it would cover them.
+Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace,
+                      const std::vector<Ref<Object>>& players) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
     marker.Add<SlideInEffect>().yOffset = -320;
     if (Use<Device>().HasTouchScreen()) {
@@ -27,13 +33,14 @@ Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, 
         Object& arrow = kit::Icon(marker, "hint_arrow", 92).At(sway / 2.f + arrowPlace);
         arrow.SetLocalRotation(Degrees(std::atan2(-arrowPlace.x, arrowPlace.y)));
         Nudge(arrow, glm::normalize(arrowPlace) * kit::kMargin);
+        arrow.Add<ClearOfPlayers>().players = players;
     }
     marker.SetActive(false);
     return marker;
 }
 
 Object& HoopMarker() {
-    Object& marker = WorldPanel("HoopMarker", {court::kHoop.x, court::kFloorY}, SortingLayer::Effects);
+    Object& marker = WorldPanel("HoopMarker", {court::kHoop.x, court::kFloorY}, SortingLayer::Default, kBehindFigures);
     kit::Glow(marker, 260, kit::kGold).object().SetLocalScale({1, 0.25f});
     Object& sign = marker.AddChild("Sign").At({0, 92});
     kit::Icon(sign, "hint_arrow", 84);
@@ -80,8 +87,11 @@ void BuildTutorialOverlay(Object& canvas, GameController& game) {
     overlay.SetActive(false);
     auto& tutorial = overlay.Add<Tutorial>();
     tutorial.gameController = game;
-    tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, {0, 100});
-    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {-104, 52});
+    std::vector<Ref<Object>> players;
+    for (const auto& player : {game.playerController, game.enemyPlayerController})
+        if (player) players.push_back(player->stature);
+    tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, {0, 100}, players);
+    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {-104, 52}, players);
     tutorial.hoopMarker = HoopMarker();
     BuildMessageBox(overlay, tutorial);
     tutorial.tutorialComplete = CompletionPanel(overlay, game);

@@ -17,6 +17,7 @@ TeamDetails& BuildNameForm(Object& panel, float top) {
     auto field = kit::TextField(panel, Term{"TYPE A TEAM NAME"}, kMaxTyped)
                      .Named("TeamNameField")
                      .Docked(Edge::Top, 88, {kit::kGapLarge, top, kit::kGapLarge, 0});
+    field->onChange = [&form](const std::string& name) { form.OnChange(name); };
     field->onCommit = [&form](const std::string& name) { form.OnEndEdit(name); };
     form.inputField = field;
 

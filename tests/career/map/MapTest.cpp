@@ -5,16 +5,25 @@
 namespace dunkora {
 namespace {
 
-using MapTest = TourTest;
+class MapTest : public TourTest {
+protected:
+    void UnlockEveryPin() {
+        for (int num = 0; num < Tournaments::kLiveEventNum; ++num) Win(num);
+        Prefs().SetInt("NUM_WINS", 2);
+    }
+};
 
 Bounds OnCanvas(const Object& object) {
     const Placement placement = object.Place();
     return placement.transform(placement.rect);
 }
 
-TEST_F(MapTest, NoPinOrNameHidesAnotherAndEachPinCanBeScrolledIntoTheClear) {
-    for (int num = 0; num < Tournaments::kLiveEventNum; ++num) Win(num);
-    Prefs().SetInt("NUM_WINS", 2);
+const Object& NameOf(const TournamentPin& pin) {
+    return *pin.label;
+}
+
+TEST_F(MapTest, NoPinOrNameHidesAnotherNorDoesASelectedPinHideAName) {
+    UnlockEveryPin();
     OpenTour(1);
     Frame();
 
@@ -22,7 +31,7 @@ TEST_F(MapTest, NoPinOrNameHidesAnotherAndEachPinCanBeScrolledIntoTheClear) {
     for (const auto& pin : TheMap().pins) {
         const Object& object = pin->object();
         ASSERT_TRUE(object.IsActive()) << object.name;
-        for (const Bounds& area : {OnCanvas(object), OnCanvas(object.GetInChildren<Text>()->object())}) {
+        for (const Bounds& area : {OnCanvas(object), OnCanvas(NameOf(*pin))}) {
             ASSERT_FALSE(area.IsEmpty()) << object.name;
             for (const auto& [other, otherArea] : taken)
                 EXPECT_TRUE(other == &object || area.Intersection(otherArea).IsEmpty())
@@ -31,14 +40,60 @@ TEST_F(MapTest, NoPinOrNameHidesAnotherAndEachPinCanBeScrolledIntoTheClear) {
         }
     }
 
-    const Bounds room = OnCanvas(*Scene::Find("Tab_Tour"));
+    // A selected pin is brought to the front and grown: it must still leave every other name in sight.
     for (const auto& pin : TheMap().pins) {
-        TheMap().ScrollTo(*pin);
-        const Bounds area = OnCanvas(pin->object());
-        EXPECT_EQ(area.Intersection(room), area) << pin->object().name;
-        EXPECT_TRUE(area.Intersection(OnCanvas(Play().object())).IsEmpty()) << pin->object().name;
+        pin->object().SetLocalScale(TournamentPin::kSelectedScale);
+        for (const Bounds& area : {OnCanvas(pin->object()), OnCanvas(NameOf(*pin))})
+            for (const auto& other : TheMap().pins)
+                EXPECT_TRUE(other == pin || area.Intersection(OnCanvas(NameOf(*other))).IsEmpty())
+                    << pin->object().name << " selected hides the name of " << other->object().name;
+        pin->object().SetLocalScale(1);
     }
 }
+
+/// Partly in the room and partly beyond its top or bottom, or also its sides, by more than a pixel or two.
+bool IsCut(const Bounds& room, const Bounds& area, bool bySides) {
+    constexpr float kSlack = 2.5f;
+    const Vec2 shown = glm::max(area.Intersection(room).Size(), Vec2(0));
+    return shown.x > kSlack && shown.y > kSlack &&
+           ((bySides && shown.x < area.Size().x - kSlack) || shown.y < area.Size().y - kSlack);
+}
+
+class MapAtSize : public MapTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(MapAtSize, WhereTheMapStopsForAPinNoNameIsCutOrHidden) {
+    UnlockEveryPin();
+    // The window's size is fixed when the game's services open.
+    Close();
+    options.engine.width = GetParam().x;
+    options.engine.height = GetParam().y;
+    OpenTour(1);
+    Frame();
+
+    // A place's name may run off a side of the screen, a sea's or a land's may not.
+    std::vector<std::pair<const Object*, bool>> names;
+    for (const auto& pin : TheMap().pins) names.emplace_back(&NameOf(*pin), false);
+    for (const auto& region : TheMap().regionNames) names.emplace_back(region.Get(), true);
+    const Bounds room = OnCanvas(*Scene::Find("Tab_Tour"));
+    const Bounds play = OnCanvas(Play().object());
+    for (const auto& pin : TheMap().pins) {
+        TheMap().ScrollTo(*pin);
+        const std::string& at = pin->object().name;
+        for (const Bounds& area : {OnCanvas(pin->object()), OnCanvas(NameOf(*pin))}) {
+            EXPECT_EQ(area.Intersection(room), area) << at;
+            EXPECT_TRUE(area.Intersection(play).IsEmpty()) << at;
+        }
+        for (const auto& [name, keptWhole] : names) {
+            const Bounds area = OnCanvas(*name);
+            EXPECT_FALSE(IsCut(room, area, keptWhole)) << at << ": " << name->Get<Text>()->Shown() << " is cut";
+            EXPECT_TRUE(area.Intersection(play).IsEmpty()) << at << ": " << name->Get<Text>()->Shown() << " is hidden";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapAtSize,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(MapTest, PinsShowWhatIsOpenWonUnderWayAndTooHard) {
     Win(0, 7);

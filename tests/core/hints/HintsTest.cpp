@@ -5,6 +5,7 @@
 #include "core/hints/GameHintMsg.h"
 #include "core/model/PrefKeys.h"
 #include "core/model/Stats.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -80,6 +81,57 @@ TEST_F(Hints, AMarkerWaitsForItsWinsAndGoesForGoodWithThePress) {
     EXPECT_TRUE(isMarkedAt(5));
     marker.OnClick();
     EXPECT_FALSE(isMarkedAt(6));
+}
+
+TEST_F(Hints, AnArrowIsNotDrawnWhileADialogIsOpenInFrontOfIt) {
+    Prefs().SetInt("NUM_SESSIONS", 2);
+    Prefs().SetInt("STARTED_TUTORIAL", 1);
+    Prefs().SetInt("COMPLETED_SCRIM", 1);
+    Prefs().SetString(prefs::kTeamName, "Comets");
+    Prefs().SetInt("PLAYER_STARTER", -1);
+    Prefs().SetInt("NUM_WINS", 5);
+    Prefs().SetInt("CASH", 5000);
+    Launch();
+    UntilScene("MainUI");
+    Tap("SIGN A PLAYER");
+    Tap("MenStartersButton");
+    Tap("BuyButton");
+    // Signing sends the user back with the top bar's button, but first the box to dress the new player opens.
+    UntilText("CUSTOMIZE YOUR NEW PLAYER", 1);
+    Wait(0.5);
+    EXPECT_TRUE(DrawnAreas("HintArrow").empty());
+    Tap("SaveButton");
+    Wait(0.5);
+    EXPECT_FALSE(DrawnAreas("HintArrow").empty());
+}
+
+TEST_F(Hints, TheTutorialsArrowGivesWayToThePlayerWhoWalksUnderIt) {
+    const auto hold = [](Key key, bool down) { Input::Post(KeyEvent{key, down}); };
+    Launch();
+    Tap("ContinueButton");
+    UntilScene("GamePlay");
+    UntilText("USE LEFT THUMB TO MOVE");
+    hold(Key::Right, true);
+    UntilText("HOLD DOWN RIGHT THUMB TO JUMP", 10);
+    hold(Key::Right, false);
+    Wait(1);
+
+    // Past the hoop, the player is clear of the arrow that points at the jump button; back under the hoop, he is not.
+    const std::vector<Bounds> arrow = DrawnAreas("RightThumb");
+    ASSERT_FALSE(arrow.empty());
+    bool walkedUnder = false;
+    hold(Key::Left, true);
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame();
+        // The figures, with what floats over them, stand on their players' statures.
+        for (const Bounds& player : DrawnAreas("Stature")) {
+            for (const Bounds& place : arrow) walkedUnder |= !player.Intersection(place).IsEmpty();
+            for (const Bounds& drawn : DrawnAreas("RightThumb"))
+                ASSERT_TRUE(player.Intersection(drawn).IsEmpty()) << "frame " << frame;
+        }
+    }
+    hold(Key::Left, false);
+    EXPECT_TRUE(walkedUnder);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "online/model/SocialPlatform.h"
+#include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "roster/team/TeamDetails.h"
 #include "support/GameTest.h"
@@ -23,6 +24,29 @@ TEST_F(TeamDetailsTest, TheSocialNameIsProposedCutShortAndStoredAtOnce) {
     Wait(0.2);
     EXPECT_EQ(Scene::Name(), "NameTeam") << "a refused name must not pass for the proposal";
     EXPECT_EQ(Prefs().GetString("TEAM_NAME"), "TheLongestTeamN");
+}
+
+TEST_F(TeamDetailsTest, TheRefusalGivesWayToTheRuleOnceAGoodNameIsBeingTyped) {
+    Prefs().SetInt("NUM_SESSIONS", 1);
+    LaunchInto();
+    Scene::Load("NameTeam");
+    UntilScene("NameTeam");
+    const TeamDetails& form = *Scene::FindFirst<TeamDetails>();
+    Tap("ContinueButton");
+    ASSERT_TRUE(form.refusedText->IsActive());
+
+    // As it is typed, before Return: too short, long enough, and too long, which is told only when it is tried.
+    const std::pair<const char*, bool> keys[] = {{"ab", true}, {"c", false}, {"defghijklmnop", false}};
+    for (const auto& [typed, refused] : keys) {
+        Input::Post(TextEvent{typed});
+        Frame();
+        EXPECT_EQ(form.refusedText->IsActive(), refused) << form.inputField->Value();
+        EXPECT_NE(form.ruleText->IsActive(), refused) << form.inputField->Value();
+    }
+    PressKey(Key::Return);
+    Frame();
+    EXPECT_TRUE(form.refusedText->IsActive());
+    EXPECT_EQ(Scene::Name(), "NameTeam");
 }
 
 }  // namespace

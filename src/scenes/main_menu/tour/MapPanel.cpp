@@ -27,7 +27,7 @@ Object& AddAt(Object& layer, std::string name, const Data& place) {
 }
 
 /// The picture comes in tiles, so that only what is in sight has to be rasterised.
-void BuildGround(Object& content, const Data& layout) {
+void BuildGround(Map& map, Object& content, const Data& layout) {
     const float side = layout["tileSize"].AsFloat();
     const Vec2 tiles = layout["tiles"].AsVec2();
     content.Sized(tiles * side);
@@ -36,7 +36,7 @@ void BuildGround(Object& content, const Data& layout) {
             kit::Picture(content, fmt::format("map/tiles/{}_{}", row, column), Vec2(side))
                 .Anchored(Anchor::TopLeft, Vec2(column, -row) * side);
     for (const auto& [term, place] : layout["regions"].Members())
-        kit::Label(AddAt(content, "Region", place), Term{term}, kRegionName);
+        map.regionNames.emplace_back(kit::Label(AddAt(content, "Region", place), Term{term}, kRegionName).object());
 }
 
 TournamentPin& BuildPin(Map& map, Object& layer, const Data& place, std::string name, std::string_view kind,
@@ -48,7 +48,7 @@ TournamentPin& BuildPin(Map& map, Object& layer, const Data& place, std::string 
 
     Object& picture = kit::Group(root, "Picture");
     pin.image = picture.Add<Image>(PinSprite(kind));
-    kit::Label(root, words, kPinName).CentredOn(Anchor::Bottom, {0, -10});
+    pin.label = kit::Label(root, words, kPinName).CentredOn(Anchor::Bottom, {0, -10}).object();
     root.Add<Button>(Bind(pin, &TournamentPin::OnClick)).look = [&picture](ButtonState state) {
         picture.SetLocalPosition({0, state == ButtonState::Hovered ? 4 : 0});
     };
@@ -81,7 +81,8 @@ Map& BuildMap(Object& tab) {
     map.scrollRectScroller->scrollRect = view;
 
     const Data layout = Data::Load("map");
-    BuildGround(view.Content(), layout);
+    map.room = tab;
+    BuildGround(map, view.Content(), layout);
     Object& markers = kit::Group(view.Content(), "LockedMarkers");
     Object& pins = kit::Group(view.Content(), "Pins");
     BuildPin(map, pins, layout["practice"], "PracticePin", "practice", Term{"PRACTICE"});
