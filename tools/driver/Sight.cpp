@@ -1,6 +1,7 @@
 #include "driver/Sight.h"
 
 #include "platform/render/View.h"
+#include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Pointers.h"
@@ -42,6 +43,10 @@ bool SeenButton::Matches(std::string_view text) const {
 bool SeenButton::IsUncovered() const {
     const Control* reached = Pointers::ControlAt(middle);
     return reached && &reached->object() == object.Get();
+}
+
+bool SeenButton::TakesPress() const {
+    return PerLaunch<Pointers>().TakesPressAt(middle);
 }
 
 std::vector<SeenText> VisibleTexts() {
@@ -92,7 +97,9 @@ std::vector<SeenButton> ShownButtons() {
 
 std::vector<SeenButton> LiveButtons() {
     std::vector<SeenButton> buttons = ShownButtons();
-    std::erase_if(buttons, [](const SeenButton& button) { return !button.interactable || !button.IsUncovered(); });
+    std::erase_if(buttons, [](const SeenButton& button) {
+        return !button.interactable || !button.IsUncovered() || !button.TakesPress();
+    });
     return buttons;
 }
 
