@@ -1,5 +1,6 @@
 #include "core/tutorial/Tutorial.h"
 #include "match/controls/Bindings.h"
+#include "match/controls/GameControls.h"
 #include "match/court/Court.h"
 #include "match/flow/GameController.h"
 #include "platform/animation/Tween.h"
@@ -18,18 +19,32 @@ void Nudge(Object& object, Vec2 by) {
 
 /// A hand that works the control at `place`, swaying by `sway`. Without a touch screen, an arrow that points from
 /// `arrowPlace` at where the hand's sway ends: the move pad's right-hand button, which takes the player to the hoop.
+/// The arrow stands in the marker's child "Aim".
 Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
     marker.Add<SlideInEffect>().yOffset = -320;
     if (Use<Device>().HasTouchScreen()) {
         Nudge(kit::Icon(marker, "hand", 120).At(Vec2(12, -46) - sway / 2.f), sway);
     } else {
-        Object& arrow = kit::Icon(marker, "hint_arrow", 92).At(sway / 2.f + arrowPlace);
+        Object& arrow = kit::Icon(marker.AddChild("Aim").At(sway / 2.f + arrowPlace), "hint_arrow", 92);
         arrow.SetLocalRotation(Degrees(std::atan2(-arrowPlace.x, arrowPlace.y)));
         Nudge(arrow, glm::normalize(arrowPlace) * kit::kMargin);
     }
     marker.SetActive(false);
     return marker;
+}
+
+/// Brings the markers' arrows in as the controls shrink while the keyboard is in use, to point at them still.
+void AimAtControlsLook(GameControls& controls, std::initializer_list<Ref<Object>> markers) {
+    std::vector<std::pair<Ref<Object>, Vec2>> aims;
+    for (const Ref<Object>& marker : markers)
+        if (Object* aim = marker->FindChild("Aim")) aims.emplace_back(*aim, aim->LocalPosition());
+    if (aims.empty() || !controls.dress) return;
+    controls.dress = [dress = std::move(controls.dress), aims = std::move(aims)](ControlsLook look) {
+        dress(look);
+        for (const auto& [aim, place] : aims)
+            aim->SetLocalPosition(look == ControlsLook::Quiet ? place * kQuietControlsScale : place);
+    };
 }
 
 Object& HoopMarker() {
@@ -82,6 +97,7 @@ void BuildTutorialOverlay(Object& canvas, GameController& game) {
     tutorial.gameController = game;
     tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, {0, 100});
     tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {-104, 52});
+    if (game.gameControls) AimAtControlsLook(*game.gameControls, {tutorial.leftThumb, tutorial.rightThumb});
     tutorial.hoopMarker = HoopMarker();
     BuildMessageBox(overlay, tutorial);
     tutorial.tutorialComplete = CompletionPanel(overlay, game);
