@@ -70,12 +70,15 @@ bool Pointers::TakesPressAt(Vec2 point) const {
 }
 
 void Pointers::Dispatch() {
-    // Before any press, so that a press in the frame that first shows a control finds it unsettled.
-    const std::vector<View> views = View::OfScreen();
-    mouseRest_ = Follow(views, mouseRest_, Input::MousePosition());
+    // The scene as the last frame left it, looked at before any press, so that a press in the frame that first shows a
+    // control finds it unsettled. With no pointer on the screen there is nothing to look at.
+    const Vec2 mouse = Input::MousePosition();
+    const bool watched = OnScreen(mouse) || OnScreen(mouseRest_.point) || OnScreen(fingerRest_.point);
+    const std::vector<View> views = watched ? View::OfScreen() : std::vector<View>{};
+    mouseRest_ = Follow(views, mouseRest_, mouse);
     fingerRest_ = Follow(views, fingerRest_, fingerRest_.point);
     for (const Touch& touch : Input::Touches()) Handle(touch);
-    DispatchMouse();
+    DispatchMouse(views);
 }
 
 Pointers::Rest Pointers::Follow(const std::vector<View>& views, const Rest& rest, Vec2 point) {
@@ -95,14 +98,14 @@ bool Pointers::HoldsOff(const Rest& rest, const Control& control, Vec2 point) {
            glm::distance(point, rest.point) <= kRestReach * Screen::Height();
 }
 
-void Pointers::DispatchMouse() {
+void Pointers::DispatchMouse(const std::vector<View>& views) {
     const Vec2 point = Input::MousePosition();
     const TouchPhase phase = Input::MousePressed()    ? TouchPhase::Began
                              : Input::MouseReleased() ? TouchPhase::Ended
                                                       : TouchPhase::Held;
     Handle({kMouseId, phase, point});
 
-    const Hit hit = OnScreen(point) ? HitTest(point) : Hit{};
+    const Hit hit = OnScreen(point) ? HitTest(views, point) : Hit{};
     if (hit.scroller && Input::Wheel() != Vec2{}) hit.scroller->OnWheel(Input::Wheel());
     if (hit.control == hovered_.Get()) return;
     if (const Ref<Control> left = std::exchange(hovered_, hit.control)) left->OnHover(false);

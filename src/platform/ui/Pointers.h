@@ -60,7 +60,8 @@ private:
     void Begin(const Touch& pointer);
     static void Move(Press& press, Vec2 point);
     static void End(const Press& press, bool mayClick);
-    void DispatchMouse();
+    /// Hovers and turns the wheel in the scene that `views` show.
+    void DispatchMouse(const std::vector<View>& views);
 
     std::map<int, Press> presses_;
     Ref<Control> hovered_;
