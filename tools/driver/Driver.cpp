@@ -41,7 +41,7 @@ std::optional<SeenButton> FindTappable(std::string_view name) {
     std::optional<SeenButton> outOfView;
     for (const SeenButton& button : ShownButtons()) {
         if (!button.interactable || !button.Matches(name)) continue;
-        if (button.IsUncovered()) return button;
+        if (button.IsUncovered()) return button.TakesPress() ? std::optional(button) : std::nullopt;
         const bool clipped = button.window != Bounds{{}, Screen::Size()} && WayOutOfView(button) != Vec2(0);
         if (clipped && !outOfView) outOfView = button;
     }

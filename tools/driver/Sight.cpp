@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/View.h"
+#include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Pointers.h"
@@ -53,6 +54,10 @@ bool SeenButton::IsUncovered() const {
     return reached && &reached->object() == object.Get();
 }
 
+bool SeenButton::TakesPress() const {
+    return PerLaunch<Pointers>().TakesPressAt(middle);
+}
+
 std::vector<SeenText> VisibleTexts() {
     std::vector<SeenText> texts;
     for (const View& view : View::OfScreen())
@@ -101,7 +106,9 @@ std::vector<SeenButton> ShownButtons() {
 
 std::vector<SeenButton> LiveButtons() {
     std::vector<SeenButton> buttons = ShownButtons();
-    std::erase_if(buttons, [](const SeenButton& button) { return !button.interactable || !button.IsUncovered(); });
+    std::erase_if(buttons, [](const SeenButton& button) {
+        return !button.interactable || !button.IsUncovered() || !button.TakesPress();
+    });
     return buttons;
 }
 

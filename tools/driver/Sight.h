@@ -31,6 +31,8 @@ struct SeenButton {
     bool Matches(std::string_view text) const;
     /// Whether a touch on its middle reaches it.
     bool IsUncovered() const;
+    /// Whether a touch on its middle would press it now, rather than go by because it has just come to a pointer.
+    bool TakesPress() const;
 };
 
 /// Back to front.

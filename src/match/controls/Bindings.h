@@ -26,6 +26,9 @@ inline constexpr Vec2 kMovePadPlace{0.2f, 0.13f};
 inline constexpr Vec2 kJumpButtonPlace{0.85f, 0.13f};
 inline constexpr Vec2 kTwoPlayerMovePadPlace{0.25f, 0.15f};
 inline constexpr Vec2 kTwoPlayerJumpButtonPlace{0.82f, 0.15f};
+/// How much smaller one person's move pad and jump button are drawn, each about its place, while the keyboard is in
+/// use.
+inline constexpr float kQuietControlsScale = 0.6f;
 
 /// This frame's fingers or, when there are none, the mouse while its button is down. Positions are fractions of the
 /// screen.

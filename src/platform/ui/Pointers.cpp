@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/View.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/InputField.h"
 
 namespace dunkora {
@@ -13,15 +14,28 @@ namespace {
 constexpr int kMouseId = -1;
 /// A press becomes a drag after moving this share of the screen's height.
 constexpr float kDragThreshold = 0.015f;
+/// How long a control that came to a resting pointer lets presses go by, in unscaled seconds: about the time a person
+/// takes to see that something else stands there now.
+constexpr double kSettleSeconds = 0.4;
+/// How near a resting pointer a press must be, as a share of the screen's height, to be taken for one aimed from there:
+/// a finger that taps again lands a little way off.
+constexpr float kRestReach = 0.06f;
 
 bool IsLive(const Ref<Control>& control) {
     return control && control->IsLive();
 }
 
+bool OnScreen(Vec2 point) {
+    return Bounds{{}, Screen::Size()}.Contains(point);
+}
+
 }  // namespace
 
 Pointers::Hit Pointers::HitTest(Vec2 point) {
-    const std::vector<View> views = View::OfScreen();
+    return HitTest(View::OfScreen(), point);
+}
+
+Pointers::Hit Pointers::HitTest(const std::vector<View>& views, Vec2 point) {
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
         const auto front = std::find_if(view->items.rbegin(), view->items.rend(), [point](const View::Item& item) {
             return item.part->blocksPointer && !item.rect.IsEmpty() && item.Covers(point);
@@ -47,19 +61,51 @@ Control* Pointers::ControlAt(Vec2 point) {
     return HitTest(point).control;
 }
 
-void Pointers::Dispatch() {
-    for (const Touch& touch : Input::Touches()) Handle(touch);
-    DispatchMouse();
+bool Pointers::TakesPressAt(Vec2 point) const {
+    const std::vector<View> views = View::OfScreen();
+    const Control* control = HitTest(views, point).control;
+    // As the next frame's routing will find the rests, before any press.
+    return control && !HoldsOff(Follow(views, mouseRest_, mouseRest_.point), *control, point) &&
+           !HoldsOff(Follow(views, fingerRest_, fingerRest_.point), *control, point);
 }
 
-void Pointers::DispatchMouse() {
+void Pointers::Dispatch() {
+    // The scene as the last frame left it, looked at before any press, so that a press in the frame that first shows a
+    // control finds it unsettled. With no pointer on the screen there is nothing to look at.
+    const Vec2 mouse = Input::MousePosition();
+    const bool watched = OnScreen(mouse) || OnScreen(mouseRest_.point) || OnScreen(fingerRest_.point);
+    const std::vector<View> views = watched ? View::OfScreen() : std::vector<View>{};
+    mouseRest_ = Follow(views, mouseRest_, mouse);
+    fingerRest_ = Follow(views, fingerRest_, fingerRest_.point);
+    for (const Touch& touch : Input::Touches()) Handle(touch);
+    DispatchMouse(views);
+}
+
+Pointers::Rest Pointers::Follow(const std::vector<View>& views, const Rest& rest, Vec2 point) {
+    const auto hitAt = [&](Vec2 at) { return OnScreen(at) ? HitTest(views, at) : Hit{}; };
+    const Hit there = hitAt(rest.point);
+    const Hit reached = point == rest.point ? there : hitAt(point);
+    if (reached.control == rest.control.Get()) return {point, rest.control, reached.scroller, rest.settlesAt};
+    // Something else stands where the pointer was, so what it reaches now came to it; unless a list moved it there,
+    // which the person sees moving.
+    const bool scrolled = reached.scroller && reached.scroller == rest.scroller.Get();
+    const bool came = reached.control && there.control != rest.control.Get() && !scrolled;
+    return {point, reached.control, reached.scroller, came ? Time::UnscaledNow() + kSettleSeconds : 0};
+}
+
+bool Pointers::HoldsOff(const Rest& rest, const Control& control, Vec2 point) {
+    return rest.control.Get() == &control && Time::UnscaledNow() < rest.settlesAt &&
+           glm::distance(point, rest.point) <= kRestReach * Screen::Height();
+}
+
+void Pointers::DispatchMouse(const std::vector<View>& views) {
     const Vec2 point = Input::MousePosition();
     const TouchPhase phase = Input::MousePressed()    ? TouchPhase::Began
                              : Input::MouseReleased() ? TouchPhase::Ended
                                                       : TouchPhase::Held;
     Handle({kMouseId, phase, point});
 
-    const Hit hit = Bounds{{}, Screen::Size()}.Contains(point) ? HitTest(point) : Hit{};
+    const Hit hit = OnScreen(point) ? HitTest(views, point) : Hit{};
     if (hit.scroller && Input::Wheel() != Vec2{}) hit.scroller->OnWheel(Input::Wheel());
     if (hit.control == hovered_.Get()) return;
     if (const Ref<Control> left = std::exchange(hovered_, hit.control)) left->OnHover(false);
@@ -68,6 +114,12 @@ void Pointers::DispatchMouse() {
 
 void Pointers::Handle(const Touch& pointer) {
     if (pointer.phase == TouchPhase::Began) return Begin(pointer);
+    if (pointer.phase == TouchPhase::Ended && pointer.id != kMouseId) {
+        const Hit lifted = HitTest(pointer.position);
+        // A tap that went by leaves the control held off for the rest of its moment.
+        if (!lifted.control || !HoldsOff(fingerRest_, *lifted.control, pointer.position))
+            fingerRest_ = {pointer.position, lifted.control, lifted.scroller};
+    }
     const auto press = presses_.find(pointer.id);
     if (press == presses_.end()) return;
     Move(press->second, pointer.position);
@@ -79,8 +131,12 @@ void Pointers::Begin(const Touch& pointer) {
     const Hit hit = HitTest(pointer.position);
     if (InputField* field = InputField::Focused(); field && field != hit.control) field->Commit();
     if (!hit.control) return;
-    presses_[pointer.id] = {hit.control, hit.scroller, hit.toScroller, pointer.position, pointer.position};
-    hit.control->OnPress(true);
+    // A control that is held off lets the press go by, though a list around it may still be dragged.
+    const bool heldOff =
+        HoldsOff(mouseRest_, *hit.control, pointer.position) || HoldsOff(fingerRest_, *hit.control, pointer.position);
+    Control* const control = heldOff ? nullptr : hit.control;
+    presses_[pointer.id] = {control, hit.scroller, hit.toScroller, pointer.position, pointer.position};
+    if (control) control->OnPress(true);
     if (hit.scroller) hit.scroller->OnGrab();
 }
 

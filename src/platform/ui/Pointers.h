@@ -7,11 +7,17 @@
 
 namespace dunkora {
 
-/// Routes fingers and the mouse to the controls under them.
+struct View;
+
+/// Routes fingers and the mouse to the controls under them. Between presses the mouse rests where it is, and a finger
+/// where it was last lifted. A control that comes to such a place, by appearing there or by being uncovered, lets
+/// presses near it go by for a moment: they were aimed at what stood there before.
 class Pointers {
 public:
     /// The control that a press at that point of the screen reaches, if any.
     static Control* ControlAt(Vec2 point);
+    /// Whether a press at that point would reach a control that takes it, in the next frame as in this one.
+    bool TakesPressAt(Vec2 point) const;
 
     void Dispatch();
     /// Lets go of everything without a click.
@@ -25,6 +31,15 @@ private:
         Affine toScroller;
     };
 
+    /// A place where a pointer stands between presses, and what it reached there in the last frame.
+    struct Rest {
+        Vec2 point{-1, -1};
+        Ref<Control> control;
+        Ref<Control> scroller;
+        /// Until then `control` lets presses near `point` go by, in unscaled seconds.
+        double settlesAt = 0;
+    };
+
     struct Press {
         Ref<Control> control;
         Ref<Control> scroller;
@@ -36,14 +51,22 @@ private:
     };
 
     static Hit HitTest(Vec2 point);
+    static Hit HitTest(const std::vector<View>& views, Vec2 point);
+    /// The rest as it stands once its pointer is at `point`, in the scene that `views` show.
+    static Rest Follow(const std::vector<View>& views, const Rest& rest, Vec2 point);
+    /// Whether the rest lets a press at `point` on `control` go by.
+    static bool HoldsOff(const Rest& rest, const Control& control, Vec2 point);
     void Handle(const Touch& pointer);
     void Begin(const Touch& pointer);
     static void Move(Press& press, Vec2 point);
     static void End(const Press& press, bool mayClick);
-    void DispatchMouse();
+    /// Hovers and turns the wheel in the scene that `views` show.
+    void DispatchMouse(const std::vector<View>& views);
 
     std::map<int, Press> presses_;
     Ref<Control> hovered_;
+    Rest mouseRest_;
+    Rest fingerRest_;
 };
 
 }  // namespace dunkora

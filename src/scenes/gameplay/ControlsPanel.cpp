@@ -14,6 +14,8 @@ constexpr Vec2 kPadHalfSize{120, 92};
 constexpr float kJumpButtonSize = 116;
 constexpr float kRestingAlpha = 0.8f;
 constexpr Color kKeycapColor = Color::Hex(0xdde6fa);
+/// The one-person thumb keys while the keyboard is in use are see-through too, out of the players' way.
+constexpr float kQuietAlpha = 0.5f;
 
 using PressLook = std::function<void(bool)>;
 
@@ -77,30 +79,46 @@ public:
         move_.gameController = jump_.gameController = game;
     }
 
+    /// The pad's thumb keys are in its child "Thumbs", as is the jump button's.
     Object& MovePad(Object& seat, int player, Vec2 place, Color color) {
         Object& pad = seat.AddChild("MoveButton").Anchored(place);
+        Object& thumbs = pad.AddChild("Thumbs");
         const Vec2 offset{kPadHalfSize.x / 2 + 4, 0};
-        PressLook left = ThumbKey(pad, "arrow_left", color, kPadHalfSize, -offset);
-        move_.looks[player] = PadLook(std::move(left), ThumbKey(pad, "arrow_right", color, kPadHalfSize, offset));
+        PressLook left = ThumbKey(thumbs, "arrow_left", color, kPadHalfSize, -offset);
+        move_.looks[player] = PadLook(std::move(left), ThumbKey(thumbs, "arrow_right", color, kPadHalfSize, offset));
         return pad;
     }
 
     Object& JumpKey(Object& seat, int player, Vec2 place, Color color) {
         Object& button = seat.AddChild("JumpButton").Anchored(place);
-        jump_.looks[player] = ThumbKey(button, "ball", color, Vec2(kJumpButtonSize), {});
+        jump_.looks[player] = ThumbKey(button.AddChild("Thumbs"), "ball", color, Vec2(kJumpButtonSize), {});
         return button;
     }
 
+    /// The thumb keys, with the keys' caps below them. Quiet, the thumb keys shrink and fade and the caps stay; in full
+    /// the caps are shown only on a computer without a touch screen.
     void Alone(GameControls& controls) {
-        controls.moveButton = MovePad(root_, 0, kMovePadPlace, kit::kBlue);
-        controls.jumpButton = JumpKey(root_, 0, kJumpButtonPlace, kit::kOrange);
-        if (Use<Device>().HasTouchScreen()) return;
+        Object& pad = MovePad(root_, 0, kMovePadPlace, kit::kBlue);
+        Object& jump = JumpKey(root_, 0, kJumpButtonPlace, kit::kOrange);
+        controls.moveButton = pad;
+        controls.jumpButton = jump;
 
         constexpr float kPromptHeight = 40;
         const Vec2 under{kPadHalfSize.x / 2 + 4, -60};
-        BuildKeycap(*controls.moveButton, kOnePlayerKeys.left, kPromptHeight).root.At({-under.x, under.y});
-        BuildKeycap(*controls.moveButton, kOnePlayerKeys.right, kPromptHeight).root.At(under);
-        BuildKeycap(*controls.jumpButton, kOnePlayerKeys.jump[0], kPromptHeight).root.At({0, under.y});
+        const std::array<Ref<Object>, 3> caps{
+            BuildKeycap(pad, kOnePlayerKeys.left, kPromptHeight).root.At({-under.x, under.y}),
+            BuildKeycap(pad, kOnePlayerKeys.right, kPromptHeight).root.At(under),
+            BuildKeycap(jump, kOnePlayerKeys.jump[0], kPromptHeight).root.At({0, under.y}),
+        };
+        const std::array<Ref<Object>, 2> thumbs{pad.FindChild("Thumbs"), jump.FindChild("Thumbs")};
+        controls.dress = [thumbs, caps, capsInFull = !Use<Device>().HasTouchScreen()](ControlsLook look) {
+            const bool quiet = look == ControlsLook::Quiet;
+            for (const Ref<Object>& keys : thumbs) {
+                keys->SetLocalScale(quiet ? kQuietControlsScale : 1);
+                keys->alpha = quiet ? kQuietAlpha : 1;
+            }
+            for (const Ref<Object>& cap : caps) cap->SetActive(quiet || capsInFull);
+        };
     }
 
     void FaceToFace(int player) {

@@ -1,6 +1,7 @@
 #include "core/hints/ClearOfPlayers.h"
 #include "core/tutorial/Tutorial.h"
 #include "match/controls/Bindings.h"
+#include "match/controls/GameControls.h"
 #include "match/court/Court.h"
 #include "match/flow/GameController.h"
 #include "match/player/PlayerController.h"
@@ -22,7 +23,7 @@ void Nudge(Object& object, Vec2 by) {
 
 /// A hand that works the control at `place`, swaying by `sway`. Without a touch screen, an arrow that points from
 /// `arrowPlace` at where the hand's sway ends: the move pad's right-hand button, which takes the player to the hoop.
-/// The arrow gives way to the `players` where it would cover them.
+/// The arrow stands in the marker's child "Aim", and gives way to the `players` where it would cover them.
 Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace,
                       const std::vector<Ref<Object>>& players) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
@@ -30,13 +31,26 @@ Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, 
     if (Use<Device>().HasTouchScreen()) {
         Nudge(kit::Icon(marker, "hand", 120).At(Vec2(12, -46) - sway / 2.f), sway);
     } else {
-        Object& arrow = kit::Icon(marker, "hint_arrow", 92).At(sway / 2.f + arrowPlace);
+        Object& arrow = kit::Icon(marker.AddChild("Aim").At(sway / 2.f + arrowPlace), "hint_arrow", 92);
         arrow.SetLocalRotation(Degrees(std::atan2(-arrowPlace.x, arrowPlace.y)));
         Nudge(arrow, glm::normalize(arrowPlace) * kit::kMargin);
         arrow.Add<ClearOfPlayers>().players = players;
     }
     marker.SetActive(false);
     return marker;
+}
+
+/// Brings the markers' arrows in as the controls shrink while the keyboard is in use, to point at them still.
+void AimAtControlsLook(GameControls& controls, std::initializer_list<Ref<Object>> markers) {
+    std::vector<std::pair<Ref<Object>, Vec2>> aims;
+    for (const Ref<Object>& marker : markers)
+        if (Object* aim = marker->FindChild("Aim")) aims.emplace_back(*aim, aim->LocalPosition());
+    if (aims.empty() || !controls.dress) return;
+    controls.dress = [dress = std::move(controls.dress), aims = std::move(aims)](ControlsLook look) {
+        dress(look);
+        for (const auto& [aim, place] : aims)
+            aim->SetLocalPosition(look == ControlsLook::Quiet ? place * kQuietControlsScale : place);
+    };
 }
 
 Object& HoopMarker() {
@@ -92,6 +106,7 @@ void BuildTutorialOverlay(Object& canvas, GameController& game) {
         if (player) players.push_back(player->stature);
     tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, {0, 100}, players);
     tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {-104, 52}, players);
+    if (game.gameControls) AimAtControlsLook(*game.gameControls, {tutorial.leftThumb, tutorial.rightThumb});
     tutorial.hoopMarker = HoopMarker();
     BuildMessageBox(overlay, tutorial);
     tutorial.tutorialComplete = CompletionPanel(overlay, game);

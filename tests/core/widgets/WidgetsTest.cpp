@@ -29,7 +29,8 @@ TEST_F(WidgetsTest, ALockNamesItsFirstClosedGateAndBlocksUntilAllAreOpen) {
     const auto tapAfresh = [&] {
         lock.object().SetActive(false);
         lock.object().SetActive(true);
-        Frame();
+        // An open lock is gone from under the last tap, and the button it uncovers takes a moment to settle.
+        Wait(0.5);
         TapAt({640, 360});
         return lock->msg->IsActive() ? lock->msgText->Shown() : "";
     };

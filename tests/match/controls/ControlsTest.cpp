@@ -1,3 +1,4 @@
+#include "match/controls/GameControls.h"
 #include "platform/render/Screen.h"
 #include "support/MatchTest.h"
 
@@ -58,6 +59,46 @@ TEST_F(Controls, OnePersonPlaysByTouchMouseOrKeys) {
     for (const auto& [key, action] :
          {std::pair{Key::Left, Left}, {Key::Right, Right}, {Key::Space, Jump}, {Key::Up, Jump}})
         EXPECT_EQ(Holding(key), (Actions{action, Nothing})) << Input::KeyLabel(key);
+}
+
+TEST_F(Controls, KeysQuietenThePadAndButtonAndATouchOrAClickBringsThemBack) {
+    // What the thumb keys cover of the screen, in square pixels.
+    const auto thumbsArea = [] {
+        float area = 0;
+        for (const Bounds& part : DrawnAreas("Thumbs")) area += part.Size().x * part.Size().y;
+        return area;
+    };
+    const auto click = [this](Vec2 at) {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            Input::Post(MouseEvent{phase, at * Screen::Size()});
+            Frame();
+        }
+    };
+    for (const bool touchScreen : {false, true}) {
+        SCOPED_TRACE(touchScreen ? "touch screen" : "no touch screen");
+        Close();
+        options.touchScreen = touchScreen;
+        StartQuiet(Mode::Tournament);
+        UntilLive();
+        EXPECT_EQ(game->gameControls->Look(), touchScreen ? ControlsLook::Full : ControlsLook::Quiet);
+
+        Finger(TouchPhase::Began, 0, {0.3f, 0.55f});
+        Frame();
+        Finger(TouchPhase::Ended, 0, {0.3f, 0.55f});
+        Frame();
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Full);
+        const float full = thumbsArea();
+        EXPECT_EQ(IsTextVisible("SPACE"), !touchScreen) << "the keys are named in full only without a touch screen";
+
+        PressKey(Key::Left);
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Quiet);
+        EXPECT_LT(thumbsArea(), full / 2);
+        EXPECT_TRUE(IsTextVisible("SPACE"));
+
+        click({0.3f, 0.55f});
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Full);
+        EXPECT_EQ(thumbsArea(), full);
+    }
 }
 
 TEST_F(Controls, TwoPeopleEachSteerOnlyTheirOwnPlayer) {

@@ -66,7 +66,8 @@ TEST_F(UiTest, AButtonMayLoadASceneWhileOtherPointersAreOnIt) {
         Scene::Load("Next");
     };
     Input::Post(MouseEvent{TouchPhase::Held, Canvas::ToScreen().origin});
-    Frame();
+    // The button first shows under the mouse, and takes no press until it has settled.
+    Wait(0.5);
     for (const int id : {0, 1, 2}) Finger(TouchPhase::Began, {}, id);
     for (const int id : {0, 1}) Finger(TouchPhase::Ended, {}, id);
     Wait(0.1);
@@ -74,6 +75,63 @@ TEST_F(UiTest, AButtonMayLoadASceneWhileOtherPointersAreOnIt) {
     Wait(0.1);
     EXPECT_EQ(Scene::Name(), "Next");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
+    constexpr double kSettled = 0.45;
+    const auto mouseTo = [](Vec2 at) { Input::Post(MouseEvent{TouchPhase::Held, Canvas::ToScreen()(at)}); };
+    const auto click = [this](Vec2 at) {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            Input::Post(MouseEvent{phase, Canvas::ToScreen()(at)});
+            Frame();
+        }
+    };
+    Object& button = AddButton(canvas).object();
+
+    // It appears under the mouse.
+    button.SetActive(false);
+    mouseTo({50, 0});
+    Frame();
+    button.SetActive(true);
+    Frame();
+    click({50, 0});
+    EXPECT_EQ(clicks, 0);
+    Wait(kSettled);
+    click({50, 0});
+    EXPECT_EQ(clicks, 1);
+
+    // A box over it closes by itself.
+    Object& box = Canvas::Create("Box", 1);
+    box.AddChild().Sized({400, 400}).Add<Button>();
+    Wait(kSettled);
+    box.SetActive(false);
+    Frame();
+    click({50, 0});
+    EXPECT_EQ(clicks, 1);
+    Wait(kSettled);
+    click({50, 0});
+    EXPECT_EQ(clicks, 2);
+
+    // It appears where a finger was last lifted: taps there go by, and one elsewhere on it is taken.
+    mouseTo({-1, -1});
+    button.SetActive(false);
+    Tap({-50, 0});
+    button.SetActive(true);
+    Frame();
+    Tap({-50, 0});
+    Tap({-40, 5});
+    EXPECT_EQ(clicks, 2);
+    Tap({90, 40});
+    EXPECT_EQ(clicks, 3);
+    Wait(kSettled);
+    Tap({-50, 0});
+    EXPECT_EQ(clicks, 4);
+
+    // A pointer that goes to it may press at once.
+    mouseTo({500, 0});
+    Frame();
+    click({60, 0});
+    EXPECT_EQ(clicks, 5);
 }
 
 TEST_F(UiTest, AListScrollsByDragInertiaAndWheelAndHidesWhatIsOutsideIt) {
