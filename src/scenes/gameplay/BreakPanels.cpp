@@ -103,8 +103,9 @@ void BuildTimeoutScreen(Object& canvas, GameController& game) {
     screen.resumeButtonText = resume.label;
 
     BuildQuickBuyDialog(canvas, screen);
-    // The put-in button's left is the backup's picture, so its arrow comes from the right.
-    game.hintArrows = {BuildHintArrow(*screen.cards[GameRoster::kBackup].putInButton, Anchor::Right),
+    // The put-in button's left is the backup's picture, so its arrow comes from the right, where at 1280x720 only the
+    // card's edge and a narrow margin are left before the screen's.
+    game.hintArrows = {BuildShortHintArrow(*screen.cards[GameRoster::kBackup].putInButton, Anchor::Right),
                        BuildHintArrow(resume.object(), Anchor::Left)};
 }
 
