@@ -48,7 +48,8 @@ void BuildSlot(Object& row, SelectPowerupsScreen& picker, int n) {
             .Named(fmt::format("GetMoreButton{}", n))
             .Sized({156, 52})
             .Anchored(Anchor::BottomRight, {-6, -14});
-    picker.hintArrows[n] = BuildHintArrow(tile, Anchor::Top);
+    // Above the slots stands the user's name card, with a narrow gap.
+    picker.hintArrows[n] = BuildShortHintArrow(tile, Anchor::Top);
 }
 
 }  // namespace
