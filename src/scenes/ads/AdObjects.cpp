@@ -19,7 +19,7 @@ void BuildAdOverlay(Object& root) {
     root.Add<Button>(Bind(collecting, &CollectingVidRewButton::OnClick));
 
     auto cover = kit::Overlay(root, "Cover");
-    kit::Group(cover.content, "Shade").Stretched(Insets::All(-200)).Add<Box>(kit::kInk.WithAlpha(0.8f));
+    kit::Group(cover.content, "Shade").Stretched(Insets::All(-200)).Add<Box>(kit::kInk.WithAlpha(0.92f));
     kit::Icon(cover.content, "video", 120).At({0, 90});
     kit::Label(cover.content, Term{"WAITING FOR THE AD"}, kit::kHeading).At({0, -10});
     collecting.tapToContinueText =
