@@ -100,7 +100,8 @@ TeamCorner BuildTeam(Object& stage, float side, Color color, bool hasRecord) {
     figure.animator.SetBool("IsDefending", side > 0);
     figure.ball.SetActive(side < 0);
 
-    auto plate = kit::Well(corner, "NamePlate").Sized({310, 80}).At({0, -42});
+    // No taller than its two lines: below it the power-ups' hint arrow bobs.
+    auto plate = kit::Well(corner, "NamePlate").Sized({310, 72}).At({0, -38});
     plate->bottomColor = plate->color = kit::kWell;
     plate->borderWidth = 4;
     plate->borderColor = color;
