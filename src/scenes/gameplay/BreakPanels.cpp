@@ -91,7 +91,8 @@ void BuildTimeoutScreen(Object& canvas, GameController& game) {
     PopsIn(bench);
     screen.advice =
         kit::Label(bench, Term{"BENCH ADVICE"}, kit::kBody).Coloured(kit::kMuted).Anchored(Anchor::Top, {0, -166});
-    auto row = kit::Row(bench, kit::kMargin).WithHeight(kCardSize.y).Anchored(Anchor::Top, {0, -232});
+    // Low enough to leave a gap under the coaching hint, which hangs from the screen's top edge.
+    auto row = kit::Row(bench, kit::kMargin).WithHeight(kCardSize.y).Anchored(Anchor::Top, {0, -238});
     for (const int player : {GameRoster::kStarter, GameRoster::kBackup})
         screen.cards[player] = BuildCard(row, screen, player);
 
