@@ -1,5 +1,6 @@
 #include "career/model/Tournament.h"
 #include "core/model/Stats.h"
+#include "platform/render/Camera.h"
 #include "platform/services/GifRecorder.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
@@ -83,6 +84,31 @@ TEST_F(MatchTools, TheLastPlaysAreRecordedUnlessReplaysAreOff) {
         ASSERT_TRUE(recorder);
         EXPECT_EQ(recorder->GetState(), GifRecorder::State::Paused);
         EXPECT_EQ(recorder->FrameCount(), recorder->Capacity());
+    }
+}
+
+/// The record camera sees more or less height with the screen's shape; the caption along the replay's foot stays whole.
+TEST_F(MatchTools, TheReplaysCaptionStaysWithinTheRecordedPictureOnAnyScreen) {
+    StartQuiet(Mode::Tournament);
+    ScoreTen();
+    UntilLive();
+    const Camera& camera = *Scene::Find("RecordCamera")->Get<Camera>();
+    Object* caption = nullptr;
+    for (const Ref<Object>& object : game->replayObjects)
+        if (object->name == "ReplayCaption") caption = object.Get();
+    ASSERT_NE(caption, nullptr);
+    const Object& band = *caption->FindChild("Band");
+
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}, {1920, 1080}}) {
+        SCOPED_TRACE(width);
+        Open().engine().Resize(width, height);
+        Frame();
+        const Placement place = band.Place();
+        const Bounds seen = place.transform(place.rect);
+        const float middle = camera.object().Position().y;
+        EXPECT_GE(seen.min.y, middle - camera.orthographicSize);
+        // On the foot, rather than over the court.
+        EXPECT_LT(seen.min.y, middle - camera.orthographicSize + 0.5f);
     }
 }
 
