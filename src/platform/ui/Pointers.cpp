@@ -61,8 +61,15 @@ Control* Pointers::ControlAt(Vec2 point) {
     return HitTest(point).control;
 }
 
+Control* Pointers::ControlAt(const std::vector<View>& views, Vec2 point) {
+    return HitTest(views, point).control;
+}
+
 bool Pointers::TakesPressAt(Vec2 point) const {
-    const std::vector<View> views = View::OfScreen();
+    return TakesPressAt(View::OfScreen(), point);
+}
+
+bool Pointers::TakesPressAt(const std::vector<View>& views, Vec2 point) const {
     const Control* control = HitTest(views, point).control;
     // As the next frame's routing will find the rests, before any press.
     return control && !HoldsOff(Follow(views, mouseRest_, mouseRest_.point), *control, point) &&
