@@ -11,7 +11,10 @@ namespace {
 constexpr float kHeadingHeight = 76;
 constexpr float kNameWidth = 470;
 constexpr float kLiveSideWidth = 340;
-constexpr Vec2 kNoticeSize{400, 92};
+constexpr float kNoticeHeight = 84;
+/// How far a notice reaches left of the final's slots, into the empty middle of the semi-finals: it is 400 wide at the
+/// narrowest screens, and covers the slots whole so that none of them peeps out from behind it.
+constexpr float kNoticeOverhang = 132;
 constexpr float kFadeSeconds = 0.15f;
 
 class FadeIn final : public Component {
@@ -53,7 +56,7 @@ void BuildPrizes(Object& bracket, TournamentView& view) {
 }
 
 kit::Widget<kit::Plate> BuildNotice(Object& column, const char* name, const char* icon, Color color) {
-    auto card = kit::Card(column, name, color).Sized(kNoticeSize).Hidden();
+    auto card = kit::Card(column, name, color).Stretched().WithHeight(kNoticeHeight).Hidden();
     card->castsShadow = true;
     kit::Icon(card, icon, 56).Anchored(Anchor::Left, {kit::kGap, 3});
     return card;
@@ -66,8 +69,8 @@ Object& BuildWarning(Object& column, const char* name, const char* icon, const c
 }
 
 /// They lie over the later rounds, which are empty whenever there is anything to say.
-void BuildNotices(Object& bracket, TournamentView& view) {
-    auto column = kit::Column(bracket, kit::kGapSmall).Named("Notices").CentredOn({0.62f, 0.45f});
+void BuildNotices(Object& finalSlots, TournamentView& view) {
+    auto column = kit::Column(finalSlots, kit::kGapSmall).Named("Notices").Stretched({-kNoticeOverhang, 0, 0, 0});
     view.noStarterWarning = BuildWarning(column, "NoStarterWarning", "player", "SIGN A STARTER TO ENTER");
     view.lowAbilityWarning = BuildWarning(column, "LowAbilityWarning", "upgrade", "ABILITY TOO LOW");
 
@@ -125,9 +128,9 @@ TournamentView& BuildTournamentPanel(MainMenu& menu, Object& playButton) {
 
     Object& bracket = panel.object().AddChild("Bracket").Stretched(body);
     view.tBracketBox = bracket;
-    BuildBracket(bracket, view);
+    Object& finalSlots = BuildBracket(bracket, view);
     BuildPrizes(bracket, view);
-    BuildNotices(bracket, view);
+    BuildNotices(finalSlots, view);
     BuildReloadingBox(bracket, view);
 
     view.tLiveEventBox = panel.object().AddChild("LiveEvent").Stretched(body);
