@@ -11,6 +11,8 @@ namespace {
 constexpr float kHeadingHeight = 76;
 constexpr float kNameWidth = 470;
 constexpr float kLiveSideWidth = 340;
+/// Room for the event's name, its rules and its countdown over the last season's winners.
+constexpr float kLiveSideTop = 140;
 constexpr float kNoticeHeight = 84;
 /// How far a notice reaches left of the final's slots, into the empty middle of the semi-finals: it is 400 wide at the
 /// narrowest screens, and covers the slots whole so that none of them peeps out from behind it.
@@ -99,7 +101,8 @@ void BuildLiveEvent(MainMenu& menu, Object& box, TournamentView& view, Object& p
     kit::Label(top, Term{"POINT STREAK CHALLENGE"}, kit::kHeading).WithTextSize(28).WithWidth(kLiveSideWidth);
     kit::Paragraph(top, Term{"LIVE EVENT DESC"}, kLiveSideWidth, kit::kCaption).WithTextSize(19);
     BuildSeasonCountdown(top)->playButton = playButton;
-    BuildPrevWinners(side).WithWidth(kLiveSideWidth).Anchored(Anchor::Bottom);
+    // Down to the foot of the panel from just under the event's words, however tall the screen makes the panel.
+    BuildPrevWinners(side).Stretched({0, kLiveSideTop, 0, 0});
 
     kit::TextButton(box, Term{"LEAGUE"}, kit::kBlue, kit::Open(*view.leaderboardPanel))
         .WithIcon("leaderboard")
