@@ -41,6 +41,8 @@ private:
         Ref<Control> scroller;
         /// Until then `control` lets presses near `point` go by, in unscaled seconds.
         double settlesAt = 0;
+        /// The control last reached there, which may have gone away for a moment since.
+        Ref<Control> last;
     };
 
     struct Press {
