@@ -22,6 +22,10 @@ float TopOfView(const Camera& camera) {
     return camera.object().Position().y + camera.orthographicSize;
 }
 
+float FootOfView(const Camera& camera) {
+    return camera.object().Position().y - camera.orthographicSize;
+}
+
 }  // namespace
 
 void MatchView::OnScreenResized() {
@@ -29,6 +33,7 @@ void MatchView::OnScreenResized() {
                       : seating == Seating::SideBySide ? FitSideBySide()
                                                        : FitFaceToFace();
     scoreboardHook->SetPosition({0, top});
+    if (footHook) footHook->SetPosition({0, FootOfView(*fullCamera)});
 }
 
 float MatchView::FitSideBySide() {

@@ -18,7 +18,7 @@ enum class Seating {
 };
 
 /// Fits the two half-screen cameras to the screen, and keeps the scoreboard, which hangs in the world so that every
-/// camera sees it, at the top of the view.
+/// camera sees it, at the top of the view, and the replay's caption at its foot.
 class MatchView final : public Component {
 public:
     /// Half the height of the view on a 16:9 screen; no upright view shows less.
@@ -30,6 +30,8 @@ public:
     Ref<Camera> fullCamera;
     std::array<Ref<Camera>, 2> halfCameras;
     Ref<Object> scoreboardHook;
+    /// Held at the middle of the full view's lower edge, which a wider screen raises. May be empty.
+    Ref<Object> footHook;
 
     /// The angle by which a person's part of the screen is turned.
     static float SeatAngle(int player) { return player == 0 ? -90 : 90; }

@@ -48,13 +48,15 @@ void FitWidth(Camera& camera) {
 /// Only the record camera sees it.
 const Layer kReplayCaption{"ReplayCaption"};
 
-/// Along the foot of the replay: who won, and in which round.
-void BuildReplayCaption(GameController& game) {
-    constexpr Vec2 kPosition{0, kViewCentre.y - MatchView::kHalfHeight + 1.1f};
+/// Along the foot of the replay: who won, and in which round. The view keeps it at its lower edge, which stands
+/// higher on a wider screen.
+Object& BuildReplayCaption(GameController& game) {
     constexpr Vec2 kBandSize{620, 104};
-    Object& caption = gameplay::WorldPanel("ReplayCaption", kPosition, SortingLayer::Overlay);
+    constexpr float kRoomBelow = 11;
+    Object& caption = gameplay::WorldPanel("ReplayCaption", {}, SortingLayer::Overlay);
     caption.layer = kReplayCaption;
-    auto band = kit::Card(caption, "Band", kit::kNavy.WithAlpha(0.92f)).Sized(kBandSize);
+    auto band =
+        kit::Card(caption, "Band", kit::kNavy.WithAlpha(0.92f)).Sized(kBandSize).At({0, kBandSize.y / 2 + kRoomBelow});
     auto lines = kit::Column(band, 0).Stretched(Insets::Sides(kit::kGap, 6));
     game.replayTopText = kit::Label(lines, "", kit::kHeading).WithTextSize(40).Coloured(kit::kGold).WithWidth(580);
     game.tournamentName = kit::Label(lines, "", kit::kStrong).WithTextSize(24);
@@ -62,6 +64,7 @@ void BuildReplayCaption(GameController& game) {
         [&game](std::string& translation) { game.OnModifyTouramentNameLocalization(translation); });
     caption.SetActive(false);
     game.replayObjects.push_back(caption);
+    return caption;
 }
 
 /// It sees what the main camera sees, less the interface, and waits for the plays that may win the game.
@@ -92,7 +95,7 @@ void BuildCameras(GameController& game, Seating seating, Object& scoreboardHook)
         controls->SetScales(scale);
     };
     BuildRecordCamera(game);
-    BuildReplayCaption(game);
+    view.footHook = BuildReplayCaption(game);
     for (Camera* seen : {view.fullCamera.Get(), view.halfCameras[0].Get(), view.halfCameras[1].Get()})
         seen->hiddenLayers.Set(kReplayCaption, true);
 }
