@@ -81,11 +81,12 @@ refuses_in_a_box 'another|already' "$dunkora"
 window=
 for _ in {1..240}; do
     window=$(xdotool search --name '^Dunkora$' || true)
-    [[ -n $window ]] && xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' && break
+    [[ -n $window ]] && xprop -id "$window" _NET_WM_ICON | grep 'Icon (128 x 128)' >/dev/null && break
     sleep 0.25
 done
 [[ -n $window ]] || fail "no window is named Dunkora"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window has no icon"
+# Not grep -q: it would stop reading the icon that xprop draws, which then fails on its broken pipe.
+xprop -id "$window" _NET_WM_ICON | grep 'Icon (128 x 128)' >/dev/null || fail "the window has no icon"
 click_along_the_bottom() {
     for x in 640 800 960 1120; do
         for y in 560 610 660; do xdotool mousemove --window "$window" $x $y click 1; done

@@ -323,15 +323,18 @@ private:
 
     /// Plays on in a tournament that it has won, which asks nothing of the team; one of `female` if it can.
     void Earn(bool female) {
-        std::optional<int> choice;
+        // The best paid of those won, for the gender that needs the money if it can play.
+        const Tournament* choice = nullptr;
+        const auto rank = [&](const Tournament& tournament) {
+            return std::pair(tournament.isFemale == female, tournament.cashPrize);
+        };
         for (const Tournament& tournament : Tournaments::InScene().GetTournaments()) {
             const bool playable = Players::GetActiveStarterNum(tournament.isFemale) != Players::kNoStarter;
             if (tournament.IsLiveEvent() || !tournament.IsCompleted() || !playable) continue;
-            if (!choice || tournament.isFemale == female) choice = tournament.num;
-            if (tournament.isFemale == female) break;
+            if (!choice || rank(tournament) > rank(*choice)) choice = &tournament;
         }
         if (!choice) throw PlayFailure("short of money, and with no tournament won to earn it in");
-        Enter(Tournaments::InScene().GetTournament(*choice));
+        Enter(*choice);
     }
 
     void Background(double seconds) {

@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/View.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Device.h"
 #include "platform/ui/InputField.h"
@@ -39,9 +40,10 @@ void ScrollToward(const SeenButton& button) {
 /// The topmost button of that name, if a touch would work it.
 std::optional<SeenButton> FindTappable(std::string_view name) {
     std::optional<SeenButton> outOfView;
-    for (const SeenButton& button : ShownButtons()) {
+    const std::vector<View> views = View::OfScreen();
+    for (const SeenButton& button : ShownButtons(views)) {
         if (!button.interactable || !button.Matches(name)) continue;
-        if (button.IsUncovered()) return button.TakesPress() ? std::optional(button) : std::nullopt;
+        if (button.IsUncovered(views)) return button.TakesPress(views) ? std::optional(button) : std::nullopt;
         const bool clipped = button.window != Bounds{{}, Screen::Size()} && WayOutOfView(button) != Vec2(0);
         if (clipped && !outOfView) outOfView = button;
     }

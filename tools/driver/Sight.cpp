@@ -50,12 +50,16 @@ bool SeenButton::Matches(std::string_view text) const {
 }
 
 bool SeenButton::IsUncovered() const {
-    const Control* reached = Pointers::ControlAt(middle);
+    return IsUncovered(View::OfScreen());
+}
+
+bool SeenButton::IsUncovered(const std::vector<View>& views) const {
+    const Control* reached = Pointers::ControlAt(views, middle);
     return reached && &reached->object() == object.Get();
 }
 
-bool SeenButton::TakesPress() const {
-    return PerLaunch<Pointers>().TakesPressAt(middle);
+bool SeenButton::TakesPress(const std::vector<View>& views) const {
+    return PerLaunch<Pointers>().TakesPressAt(views, middle);
 }
 
 std::vector<SeenText> VisibleTexts() {
@@ -90,8 +94,12 @@ std::vector<Bounds> DrawnAreas(std::string_view what) {
 }
 
 std::vector<SeenButton> ShownButtons() {
+    return ShownButtons(View::OfScreen());
+}
+
+std::vector<SeenButton> ShownButtons(const std::vector<View>& views) {
     std::vector<SeenButton> buttons;
-    for (const View& view : View::OfScreen())
+    for (const View& view : views)
         for (const View::Item& item : view.items) {
             const auto* button = dynamic_cast<const Button*>(item.part);
             if (!button && !dynamic_cast<const InputField*>(item.part)) continue;
@@ -105,9 +113,11 @@ std::vector<SeenButton> ShownButtons() {
 }
 
 std::vector<SeenButton> LiveButtons() {
-    std::vector<SeenButton> buttons = ShownButtons();
-    std::erase_if(buttons, [](const SeenButton& button) {
-        return !button.interactable || !button.IsUncovered() || !button.TakesPress();
+    // The screen is flattened once for all the buttons: a bot asks for them every frame.
+    const std::vector<View> views = View::OfScreen();
+    std::vector<SeenButton> buttons = ShownButtons(views);
+    std::erase_if(buttons, [&](const SeenButton& button) {
+        return !button.interactable || !button.IsUncovered(views) || !button.TakesPress(views);
     });
     return buttons;
 }

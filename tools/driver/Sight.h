@@ -10,6 +10,8 @@
 
 namespace dunkora {
 
+struct View;
+
 struct SeenText {
     std::string term;
     std::string shown;
@@ -29,10 +31,11 @@ struct SeenButton {
 
     /// By its object's name, or by a label's term or text.
     bool Matches(std::string_view text) const;
-    /// Whether a touch on its middle reaches it.
+    /// Whether a touch on its middle reaches it, in the scene that `views` show (all on the screen by default).
     bool IsUncovered() const;
+    bool IsUncovered(const std::vector<View>& views) const;
     /// Whether a touch on its middle would press it now, rather than go by because it has just come to a pointer.
-    bool TakesPress() const;
+    bool TakesPress(const std::vector<View>& views) const;
 };
 
 /// Back to front.
@@ -43,6 +46,7 @@ bool IsTextVisible(std::string_view text);
 std::vector<Bounds> DrawnAreas(std::string_view what);
 /// Front to back, with those that are covered or scrolled out of view.
 std::vector<SeenButton> ShownButtons();
+std::vector<SeenButton> ShownButtons(const std::vector<View>& views);
 /// Only those that a touch would work now.
 std::vector<SeenButton> LiveButtons();
 

@@ -61,8 +61,15 @@ Control* Pointers::ControlAt(Vec2 point) {
     return HitTest(point).control;
 }
 
+Control* Pointers::ControlAt(const std::vector<View>& views, Vec2 point) {
+    return HitTest(views, point).control;
+}
+
 bool Pointers::TakesPressAt(Vec2 point) const {
-    const std::vector<View> views = View::OfScreen();
+    return TakesPressAt(View::OfScreen(), point);
+}
+
+bool Pointers::TakesPressAt(const std::vector<View>& views, Vec2 point) const {
     const Control* control = HitTest(views, point).control;
     // As the next frame's routing will find the rests, before any press.
     return control && !HoldsOff(Follow(views, mouseRest_, mouseRest_.point), *control, point) &&
@@ -85,12 +92,17 @@ Pointers::Rest Pointers::Follow(const std::vector<View>& views, const Rest& rest
     const auto hitAt = [&](Vec2 at) { return OnScreen(at) ? HitTest(views, at) : Hit{}; };
     const Hit there = hitAt(rest.point);
     const Hit reached = point == rest.point ? there : hitAt(point);
-    if (reached.control == rest.control.Get()) return {point, rest.control, reached.scroller, rest.settlesAt};
+    if (reached.control == rest.control.Get())
+        return {point, rest.control, reached.scroller, rest.settlesAt, reached.control ? rest.control : rest.last};
     // Something else stands where the pointer was, so what it reaches now came to it; unless a list moved it there,
     // which the person sees moving.
     const bool scrolled = reached.scroller && reached.scroller == rest.scroller.Get();
-    const bool came = reached.control && there.control != rest.control.Get() && !scrolled;
-    return {point, reached.control, reached.scroller, came ? Time::UnscaledNow() + kSettleSeconds : 0};
+    // Nor did one that comes back to where it stood, as a drop button does between a person's taps: it is the one
+    // they aimed at.
+    const bool returned = reached.control && reached.control == rest.last.Get();
+    const bool came = reached.control && there.control != rest.control.Get() && !scrolled && !returned;
+    return {point, reached.control, reached.scroller, came ? Time::UnscaledNow() + kSettleSeconds : 0,
+            reached.control ? Ref<Control>(*reached.control) : rest.last};
 }
 
 bool Pointers::HoldsOff(const Rest& rest, const Control& control, Vec2 point) {
@@ -118,7 +130,7 @@ void Pointers::Handle(const Touch& pointer) {
         const Hit lifted = HitTest(pointer.position);
         // A tap that went by leaves the control held off for the rest of its moment.
         if (!lifted.control || !HoldsOff(fingerRest_, *lifted.control, pointer.position))
-            fingerRest_ = {pointer.position, lifted.control, lifted.scroller};
+            fingerRest_ = {pointer.position, lifted.control, lifted.scroller, 0, lifted.control};
     }
     const auto press = presses_.find(pointer.id);
     if (press == presses_.end()) return;

@@ -16,8 +16,11 @@ class Pointers {
 public:
     /// The control that a press at that point of the screen reaches, if any.
     static Control* ControlAt(Vec2 point);
+    /// The same in the scene that `views` show, for one who asks of many points at once.
+    static Control* ControlAt(const std::vector<View>& views, Vec2 point);
     /// Whether a press at that point would reach a control that takes it, in the next frame as in this one.
     bool TakesPressAt(Vec2 point) const;
+    bool TakesPressAt(const std::vector<View>& views, Vec2 point) const;
 
     void Dispatch();
     /// Lets go of everything without a click.
@@ -38,6 +41,8 @@ private:
         Ref<Control> scroller;
         /// Until then `control` lets presses near `point` go by, in unscaled seconds.
         double settlesAt = 0;
+        /// The control last reached there, which may have gone away for a moment since.
+        Ref<Control> last;
     };
 
     struct Press {

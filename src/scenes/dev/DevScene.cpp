@@ -19,6 +19,8 @@ constexpr Vec2 kToolSize{300, 60};
 constexpr float kToolText = 20;
 constexpr int kToolsPerRow = 3;
 constexpr float kSectionWidth = 3 * kToolSize.x + 2 * kit::kGap + 2 * kit::kMargin;
+/// Hugs the sections, so that a wide screen shows no empty panel beside them.
+constexpr float kPanelWidth = kSectionWidth + 2 * (kit::kGap + kit::kGapSmall);
 constexpr float kVeil = 0.8f;
 constexpr int kTestedSkin = 12;
 /// In front of every other canvas.
@@ -188,7 +190,7 @@ void BuildDevScene() {
         .Named("BackButton")
         .Anchored(Anchor::TopLeft, {kit::kGap, -kit::kGap});
 
-    auto panel = kit::Panel(canvas).Stretched({kit::kGapLarge * 2, 104, kit::kGapLarge * 2, kit::kGap});
+    auto panel = kit::Panel(canvas).Stretched({0, 104, 0, kit::kGap}).WithWidth(kPanelWidth);
     auto list = kit::ScrollList(panel, Layout::Flow::Column, kit::kGap).Stretched(Insets::All(kit::kGap));
     Object& content = list->Content();
     BuildStateTools(canvas, content);

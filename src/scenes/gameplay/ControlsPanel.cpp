@@ -111,12 +111,16 @@ public:
             BuildKeycap(jump, kOnePlayerKeys.jump[0], kPromptHeight).root.At({0, under.y}),
         };
         const std::array<Ref<Object>, 2> thumbs{pad.FindChild("Thumbs"), jump.FindChild("Thumbs")};
-        controls.dress = [thumbs, caps, capsInFull = !Use<Device>().HasTouchScreen()](ControlsLook look) {
+        // The caps move in with the thumb keys, to stay under them.
+        controls.dress = [thumbs, caps, under, capsInFull = !Use<Device>().HasTouchScreen()](ControlsLook look) {
             const bool quiet = look == ControlsLook::Quiet;
+            const float scale = quiet ? kQuietControlsScale : 1;
             for (const Ref<Object>& keys : thumbs) {
-                keys->SetLocalScale(quiet ? kQuietControlsScale : 1);
+                keys->SetLocalScale(scale);
                 keys->alpha = quiet ? kQuietAlpha : 1;
             }
+            caps[0]->SetLocalPosition({-under.x * scale, under.y});
+            caps[1]->SetLocalPosition({under.x * scale, under.y});
             for (const Ref<Object>& cap : caps) cap->SetActive(quiet || capsInFull);
         };
     }

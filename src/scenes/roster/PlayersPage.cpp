@@ -48,11 +48,12 @@ PlayerTab& BuildPlayerTab(Object& grid, PlayersScreen& screen, int num) {
     auto& tab = tile.Add<PlayerTab>();
     tab.image = tile.plate;
 
-    Object& portrait = tile.face.AddChild("Portrait").Sized({164, 164}).Anchored(Anchor::Top, {0, 6});
+    // The tallest hair stays inside the card, and a name on two lines clears the amounts below it.
+    Object& portrait = tile.face.AddChild("Portrait").Sized({164, 164}).Anchored(Anchor::Top, {0, -2});
     kit::Glow(portrait, 164, kWhite.WithAlpha(0.35f));
     tab.headVisual = BuildMenuHead(portrait);
     tab.playerName =
-        kit::Label(tile.face, "", kit::kStrong).WithTextSize(22).Docked(Edge::Bottom, 54, {10, 0, 10, 86}).Wrapped();
+        kit::Label(tile.face, "", kit::kStrong).WithTextSize(22).Docked(Edge::Bottom, 54, {8, 0, 8, 92}).Wrapped();
     tab.starValue = kit::Amount(tile.face, "star", "", 26).Anchored(Anchor::BottomLeft, {7, 56});
     tab.bballValue = kit::Amount(tile.face, "ball", "", 26).Anchored(Anchor::BottomRight, {-9, 56});
     BuildMarks(tile.face, tab);

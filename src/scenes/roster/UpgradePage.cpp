@@ -136,7 +136,7 @@ void BuildOffer(Object& buyPanel, UpgradeScreen& screen) {
     screen.instantPrice = instant.Named("InstantUpgradeButton").Sized(kBuyButtonSize).AddPrice("gold");
 
     screen.offer = offer;
-    screen.hintArrows[UpgradeScreen::kBuyHint] = BuildHintArrow(timed, Anchor::Left);
+    screen.hintArrows[UpgradeScreen::kBuyHint] = BuildShortHintArrow(timed, Anchor::Left);
 }
 
 void BuildProgress(Object& buyPanel, UpgradeScreen& screen) {
@@ -149,7 +149,7 @@ void BuildProgress(Object& buyPanel, UpgradeScreen& screen) {
     finish.AddPrice("gold", std::to_string(upgrades::kInstantCompleteGold));
 
     screen.upgradeInProgress = progress;
-    screen.hintArrows[UpgradeScreen::kInstantCompleteHint] = BuildHintArrow(finish, Anchor::Left);
+    screen.hintArrows[UpgradeScreen::kInstantCompleteHint] = BuildShortHintArrow(finish, Anchor::Left);
 }
 
 /// A picture on turning rays, over a word of praise.

@@ -19,8 +19,8 @@ constexpr float kBobUnit = 40;
 constexpr int kSortingOrder = 400;
 
 /// Small enough, with its bob, to stay in the gap at 1280x720 between the top bar and a page's first heading, between
-/// the tab bar and the cards above it, or between the matchup's start button and the opponent's card. Its tip reaches
-/// into the target, clear of a button's glyph.
+/// the tab bar and the cards above it, between the upgrade grid and the buy panel's buttons, or between the matchup's
+/// start button and the opponent's card. Its tip reaches into the target, clear of a button's glyph.
 constexpr float kShortArrowSize = 56;
 constexpr float kShortArrowTipInset = 12;
 

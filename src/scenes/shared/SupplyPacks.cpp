@@ -40,7 +40,7 @@ SuppliesPack& BuildPack(Object& row, int index) {
     pack.buyButton = buy;
     pack.priceText = buy.label;
     pack.priceIcon = buy.content.FindChild("Icon");
-    pack.hintArrow = BuildHintArrow(buy, Anchor::Bottom);
+    pack.hintArrow = BuildShortHintArrow(buy, Anchor::Bottom);
     return pack;
 }
 

@@ -132,6 +132,15 @@ TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
     Frame();
     click({60, 0});
     EXPECT_EQ(clicks, 5);
+
+    // It goes away under the still mouse and comes back, as a drop button does between one person's taps: it is the
+    // one they aimed at.
+    button.SetActive(false);
+    Frame();
+    button.SetActive(true);
+    Frame();
+    click({60, 0});
+    EXPECT_EQ(clicks, 6);
 }
 
 TEST_F(UiTest, AListScrollsByDragInertiaAndWheelAndHidesWhatIsOutsideIt) {

@@ -94,10 +94,11 @@ void BuildTrophy(Object& column, TournamentView& view) {
 
 }  // namespace
 
-void BuildBracket(Object& parent, TournamentView& view) {
+Object& BuildBracket(Object& parent, TournamentView& view) {
     const RoundLayout rounds[] = {
         {"QUARTERFINALS", {0, 3, 6, 8, 10, 11, 12, 13}}, {"SEMIFINALS", {1, 4, 7, 9}}, {"CHAMPIONSHIP", {2, 5}}};
     constexpr float kShare = 1.f / BracketRoundLabels::kNumRounds;
+    Object* finalColumn = nullptr;
 
     auto& labels = parent.Add<BracketRoundLabels>();
     labels.ahead = {kit::kWell, kit::kMuted};
@@ -119,7 +120,10 @@ void BuildBracket(Object& parent, TournamentView& view) {
         if (i + 1 == BracketRoundLabels::kNumRounds) BuildTrophy(column, view);
         labels.rounds[i].dimmer = column.AddChild("Dimmer").Stretched(Insets::Sides(kLineRoom, 0));
         labels.rounds[i].dimmer->Add<Box>(kit::kNavy.WithAlpha(0.38f));
+        finalColumn = &column;
     }
+    // Over the dimmer, so that what lies here is not dimmed with the round.
+    return finalColumn->AddChild("FinalSlots").Stretched(Insets::Sides(kLineRoom, 0));
 }
 
 }  // namespace dunkora

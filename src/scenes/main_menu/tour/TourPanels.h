@@ -19,7 +19,8 @@ inline constexpr Insets kUnderBottomBar{0, -kit::kGap, 0, -kit::kBottomBarHeight
 
 Map& BuildMap(Object& tab);
 TournamentView& BuildTournamentPanel(MainMenu& menu, Object& playButton);
-void BuildBracket(Object& parent, TournamentView& view);
+/// Returns the room across the final's slots, for what is laid over them.
+Object& BuildBracket(Object& parent, TournamentView& view);
 void BuildLineup(MainMenu& menu, Object& column, TournamentView& view);
 PracticeView& BuildPracticePanel(Object& tab);
 

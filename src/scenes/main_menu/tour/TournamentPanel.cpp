@@ -11,7 +11,12 @@ namespace {
 constexpr float kHeadingHeight = 76;
 constexpr float kNameWidth = 470;
 constexpr float kLiveSideWidth = 340;
-constexpr Vec2 kNoticeSize{400, 92};
+/// Room for the event's name, its rules and its countdown over the last season's winners.
+constexpr float kLiveSideTop = 140;
+constexpr float kNoticeHeight = 84;
+/// How far a notice reaches left of the final's slots, into the empty middle of the semi-finals: it is 400 wide at the
+/// narrowest screens, and covers the slots whole so that none of them peeps out from behind it.
+constexpr float kNoticeOverhang = 132;
 constexpr float kFadeSeconds = 0.15f;
 
 class FadeIn final : public Component {
@@ -53,7 +58,7 @@ void BuildPrizes(Object& bracket, TournamentView& view) {
 }
 
 kit::Widget<kit::Plate> BuildNotice(Object& column, const char* name, const char* icon, Color color) {
-    auto card = kit::Card(column, name, color).Sized(kNoticeSize).Hidden();
+    auto card = kit::Card(column, name, color).Stretched().WithHeight(kNoticeHeight).Hidden();
     card->castsShadow = true;
     kit::Icon(card, icon, 56).Anchored(Anchor::Left, {kit::kGap, 3});
     return card;
@@ -66,8 +71,8 @@ Object& BuildWarning(Object& column, const char* name, const char* icon, const c
 }
 
 /// They lie over the later rounds, which are empty whenever there is anything to say.
-void BuildNotices(Object& bracket, TournamentView& view) {
-    auto column = kit::Column(bracket, kit::kGapSmall).Named("Notices").CentredOn({0.62f, 0.45f});
+void BuildNotices(Object& finalSlots, TournamentView& view) {
+    auto column = kit::Column(finalSlots, kit::kGapSmall).Named("Notices").Stretched({-kNoticeOverhang, 0, 0, 0});
     view.noStarterWarning = BuildWarning(column, "NoStarterWarning", "player", "SIGN A STARTER TO ENTER");
     view.lowAbilityWarning = BuildWarning(column, "LowAbilityWarning", "upgrade", "ABILITY TOO LOW");
 
@@ -96,7 +101,8 @@ void BuildLiveEvent(MainMenu& menu, Object& box, TournamentView& view, Object& p
     kit::Label(top, Term{"POINT STREAK CHALLENGE"}, kit::kHeading).WithTextSize(28).WithWidth(kLiveSideWidth);
     kit::Paragraph(top, Term{"LIVE EVENT DESC"}, kLiveSideWidth, kit::kCaption).WithTextSize(19);
     BuildSeasonCountdown(top)->playButton = playButton;
-    BuildPrevWinners(side).WithWidth(kLiveSideWidth).Anchored(Anchor::Bottom);
+    // Down to the foot of the panel from just under the event's words, however tall the screen makes the panel.
+    BuildPrevWinners(side).Stretched({0, kLiveSideTop, 0, 0});
 
     kit::TextButton(box, Term{"LEAGUE"}, kit::kBlue, kit::Open(*view.leaderboardPanel))
         .WithIcon("leaderboard")
@@ -125,9 +131,9 @@ TournamentView& BuildTournamentPanel(MainMenu& menu, Object& playButton) {
 
     Object& bracket = panel.object().AddChild("Bracket").Stretched(body);
     view.tBracketBox = bracket;
-    BuildBracket(bracket, view);
+    Object& finalSlots = BuildBracket(bracket, view);
     BuildPrizes(bracket, view);
-    BuildNotices(bracket, view);
+    BuildNotices(finalSlots, view);
     BuildReloadingBox(bracket, view);
 
     view.tLiveEventBox = panel.object().AddChild("LiveEvent").Stretched(body);
