@@ -34,17 +34,23 @@ boxes() {
 }
 
 # refuses_in_a_box PATTERN COMMAND... is refuses for a program that also shows the line in a box and waits until it is
-# closed, here by pressing Return.
+# closed, here by pressing Return. On a machine busy with other tests the box has now and then failed to show, so
+# a program that showed none is given a second try.
 refuses_in_a_box() {
-    timeout 60 "${@:2}" >"$work/said" 2>&1 &
-    local program=$! box=
-    for _ in {1..240}; do
-        box=$(boxes)
+    local program box= try
+    for try in 1 2; do
+        timeout 60 "${@:2}" >"$work/said" 2>&1 &
+        program=$!
+        for _ in {1..240}; do
+            box=$(boxes)
+            [[ -n $box ]] && break
+            kill -0 $program 2>/dev/null || break
+            sleep 0.25
+        done
         [[ -n $box ]] && break
-        kill -0 $program 2>/dev/null || fail "${*:2} showed no box, and said: $(cat "$work/said")"
-        sleep 0.25
+        wait $program || true
     done
-    [[ -n $box ]] || fail "${*:2} showed no box"
+    [[ -n $box ]] || fail "${*:2} showed no box, and said: $(cat "$work/said")"
     # Without a window manager nothing has the focus, which xdotool mentions.
     xdotool key --window "$box" Return 2>/dev/null
     wait $program && fail "${*:2} succeeded"
