@@ -49,10 +49,6 @@ bool SeenButton::Matches(std::string_view text) const {
            std::ranges::any_of(labels, [&](const SeenText& label) { return label.Matches(text); });
 }
 
-bool SeenButton::IsUncovered() const {
-    return IsUncovered(View::OfScreen());
-}
-
 bool SeenButton::IsUncovered(const std::vector<View>& views) const {
     const Control* reached = Pointers::ControlAt(views, middle);
     return reached && &reached->object() == object.Get();

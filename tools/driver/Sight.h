@@ -31,8 +31,7 @@ struct SeenButton {
 
     /// By its object's name, or by a label's term or text.
     bool Matches(std::string_view text) const;
-    /// Whether a touch on its middle reaches it, in the scene that `views` show (all on the screen by default).
-    bool IsUncovered() const;
+    /// Whether a touch on its middle reaches it, in the scene that `views` show.
     bool IsUncovered(const std::vector<View>& views) const;
     /// Whether a touch on its middle would press it now, rather than go by because it has just come to a pointer.
     bool TakesPress(const std::vector<View>& views) const;

@@ -65,10 +65,6 @@ Control* Pointers::ControlAt(const std::vector<View>& views, Vec2 point) {
     return HitTest(views, point).control;
 }
 
-bool Pointers::TakesPressAt(Vec2 point) const {
-    return TakesPressAt(View::OfScreen(), point);
-}
-
 bool Pointers::TakesPressAt(const std::vector<View>& views, Vec2 point) const {
     const Control* control = HitTest(views, point).control;
     // As the next frame's routing will find the rests, before any press.

@@ -18,8 +18,8 @@ public:
     static Control* ControlAt(Vec2 point);
     /// The same in the scene that `views` show, for one who asks of many points at once.
     static Control* ControlAt(const std::vector<View>& views, Vec2 point);
-    /// Whether a press at that point would reach a control that takes it, in the next frame as in this one.
-    bool TakesPressAt(Vec2 point) const;
+    /// Whether a press at that point of the scene that `views` show would reach a control that takes it, in the next
+    /// frame as in this one.
     bool TakesPressAt(const std::vector<View>& views, Vec2 point) const;
 
     void Dispatch();

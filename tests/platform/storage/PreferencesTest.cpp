@@ -10,6 +10,7 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/Preferences.h"
 #include "support/Shortages.h"
+#include "support/StoreShapes.h"
 
 namespace dunkora {
 namespace {
@@ -104,11 +105,7 @@ const std::string kOwnTable = "CREATE TABLE preferences (key TEXT PRIMARY KEY, v
 
 TEST_F(PreferencesTest, ASaveNotOfTheGamesShapeIsSetAsideAndAFreshOneKept) {
     const std::string ownRows = "INSERT INTO preferences VALUES ('CASH', 100), ('NAME', 'Old'), ('LIST', x'01000000');";
-    const struct {
-        const char* shape;
-        std::string sql;
-        bool isOwn;
-    } cases[] = {
+    const StoreShape shapes[] = {
         {"the game's own", kOwnTable + ownRows, true},
         {"laid out otherwise",
          "create table preferences(key text primary key,\n value not null) without rowid;" + ownRows, true},
@@ -142,13 +139,9 @@ TEST_F(PreferencesTest, ASaveNotOfTheGamesShapeIsSetAsideAndAFreshOneKept) {
          "SELECT 'KEY' || i AS key, zeroblob(1000) AS value FROM n;",
          false},
     };
-    for (const auto& [shape, sql, isOwn] : cases) {
-        SCOPED_TRACE(shape);
-        const TemporaryFolder profile;
-        const fs::path file = profile.Path() / "save.db";
-        Database(file).Execute(sql.c_str());
+    ForEachShape(shapes, "save.db", [](const fs::path& profile, const fs::path&, bool isOwn) {
         {
-            Preferences prefs(profile.Path());
+            Preferences prefs(profile);
             EXPECT_EQ(prefs.UnreadableSave().has_value(), !isOwn);
             EXPECT_EQ(prefs.GetInt("CASH"), isOwn ? 100 : 0);
             if (isOwn) {
@@ -161,10 +154,10 @@ TEST_F(PreferencesTest, ASaveNotOfTheGamesShapeIsSetAsideAndAFreshOneKept) {
             prefs.Flush();
             EXPECT_FALSE(prefs.IsSavingFailing());
         }
-        const Preferences again(profile.Path());
+        const Preferences again(profile);
         EXPECT_FALSE(again.UnreadableSave());
         EXPECT_EQ(again.GetInt("CASH"), 7);
-    }
+    });
 }
 
 TEST_F(PreferencesTest, ASaveThatCannotBeOpenedJustNowIsLeftAsItIs) {

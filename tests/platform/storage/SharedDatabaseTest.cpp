@@ -4,6 +4,7 @@
 #include "driver/TemporaryFolder.h"
 #include "platform/storage/SharedDatabase.h"
 #include "support/Shortages.h"
+#include "support/StoreShapes.h"
 
 namespace dunkora {
 namespace {
@@ -30,11 +31,7 @@ protected:
 };
 
 TEST_F(SharedDatabaseTest, AStoreNotOfItsOwnShapeIsSetAsideAndBegunAfresh) {
-    const struct {
-        const char* shape;
-        const char* sql;
-        bool isOwn;
-    } cases[] = {
+    const StoreShape shapes[] = {
         {"its own, laid out otherwise",
          "CREATE TABLE marks (id TEXT PRIMARY KEY,  steps INTEGER NOT NULL);\n"
          "CREATE VIEW totals AS SELECT sum(steps) AS total\n  FROM marks;",
@@ -52,19 +49,15 @@ TEST_F(SharedDatabaseTest, AStoreNotOfItsOwnShapeIsSetAsideAndBegunAfresh) {
          "CREATE TRIGGER refuse BEFORE INSERT ON marks BEGIN SELECT RAISE(ABORT, 'no'); END;",
          false},
     };
-    for (const auto& [shape, sql, isOwn] : cases) {
-        SCOPED_TRACE(shape);
-        const TemporaryFolder folder;
-        const fs::path store = folder.Path() / "store.db";
-        Database(store).Execute(sql);
+    ForEachShape(shapes, "store.db", [](const fs::path& folder, const fs::path& store, bool isOwn) {
         {
             SharedDatabase shared(store, kSchema);
             EXPECT_EQ(Mark(shared, 5), 5);
         }
-        EXPECT_EQ(fs::exists(folder.Path() / "store.db.unreadable-1"), !isOwn);
+        EXPECT_EQ(fs::exists(folder / "store.db.unreadable-1"), !isOwn);
         SharedDatabase again(store, kSchema);
         EXPECT_EQ(Mark(again, 2), 7);
-    }
+    });
 }
 
 TEST_F(SharedDatabaseTest, AStoreThatCannotBeOpenedJustNowIsLeftAsItIsAndTriedAgain) {

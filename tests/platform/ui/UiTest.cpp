@@ -86,6 +86,15 @@ TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
             Frame();
         }
     };
+    // A click there goes by at once, and is taken once the button has settled.
+    const auto heldOffAWhile = [&](Vec2 at) {
+        const int before = clicks;
+        click(at);
+        EXPECT_EQ(clicks, before);
+        Wait(kSettled);
+        click(at);
+        EXPECT_EQ(clicks, before + 1);
+    };
     Object& button = AddButton(canvas).object();
 
     // It appears under the mouse.
@@ -94,11 +103,7 @@ TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
     Frame();
     button.SetActive(true);
     Frame();
-    click({50, 0});
-    EXPECT_EQ(clicks, 0);
-    Wait(kSettled);
-    click({50, 0});
-    EXPECT_EQ(clicks, 1);
+    heldOffAWhile({50, 0});
 
     // A box over it closes by itself.
     Object& box = Canvas::Create("Box", 1);
@@ -106,10 +111,7 @@ TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
     Wait(kSettled);
     box.SetActive(false);
     Frame();
-    click({50, 0});
-    EXPECT_EQ(clicks, 1);
-    Wait(kSettled);
-    click({50, 0});
+    heldOffAWhile({50, 0});
     EXPECT_EQ(clicks, 2);
 
     // It appears where a finger was last lifted: taps there go by, and one elsewhere on it is taken.
