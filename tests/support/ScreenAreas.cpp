@@ -26,4 +26,11 @@ Bounds DrawnBounds(const Object& object, bool withChildren) {
     return drawn;
 }
 
+float DrawnTextSize(const Text& text) {
+    for (const View& view : View::OfScreen())
+        for (const View::Item& item : view.items)
+            if (item.part == &text) return text.DrawnSize() * glm::length(item.toTarget.linear * Vec2(0, 1));
+    return 0;
+}
+
 }  // namespace dunkora

@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Text.h"
 
 namespace dunkora {
 
@@ -16,6 +17,9 @@ inline constexpr std::array<glm::ivec2, 3> kCheckedScreenSizes{{{1280, 720}, {10
 /// The rectangle on the screen, in pixels, around all that `object` draws itself, and with `withChildren` all that its
 /// active children draw too; empty if nothing of it is drawn.
 Bounds DrawnBounds(const Object& object, bool withChildren = true);
+
+/// The height of the label's letters on the screen, in pixels, after any shrinking; 0 if it is not drawn.
+float DrawnTextSize(const Text& text);
 
 /// For test failures.
 inline void PrintTo(const Bounds& bounds, std::ostream* out) {
