@@ -192,6 +192,7 @@ void BuildDevScene() {
 
     auto panel = kit::Panel(canvas).Stretched({0, 104, 0, kit::kGap}).WithWidth(kPanelWidth);
     auto list = kit::ScrollList(panel, Layout::Flow::Column, kit::kGap).Stretched(Insets::All(kit::kGap));
+    kit::ShowsMore(list);
     Object& content = list->Content();
     BuildStateTools(canvas, content);
     BuildPreferenceTools(content);

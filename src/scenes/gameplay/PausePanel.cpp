@@ -11,6 +11,9 @@ namespace dunkora::gameplay {
 namespace {
 
 constexpr Vec2 kSwitchSize{420, 80};
+/// Below the middle of the screen, so that on the shortest canvas the ribbon clears the scoreboard and the coach's
+/// message at the top, which stay in sight behind the dialog.
+constexpr Vec2 kDialogPlace{0, -76};
 
 void BuildTips(Object& body) {
     auto well = kit::Well(body, "Tips").Stretched({0, kit::kGapSmall, kSwitchSize.x + kit::kGap, kit::kGapSmall});
@@ -57,6 +60,7 @@ void BuildPauseDialog(Object& canvas, GameController& game) {
     const bool friendly = SessionVars::instance->goToPractice || SessionVars::instance->twoPlayerMode;
     PauseButton& pause = *game.pauseButton;
     auto dialog = kit::Dialog(canvas, "PauseDialog", Term{"PAUSED"}, {980, 460});
+    dialog.panel.At(kDialogPlace);
     auto row = kit::ButtonRow(dialog);
     BuildTips(dialog.body);
     BuildSwitches(dialog.body, game);

@@ -1,5 +1,6 @@
 #include "scenes/kit/Surfaces.h"
 
+#include "core/widgets/MoreToScroll.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Canvas.h"
 
@@ -7,12 +8,29 @@ namespace dunkora::kit {
 namespace {
 
 constexpr float kSunburstTurnSeconds = 30;
+constexpr float kMoreShadeHeight = 104;
+constexpr float kMoreArrowSize = 52;
+/// Of the ground, at the very edge.
+constexpr float kMoreShadeAlpha = 0.95f;
 
 LayoutWidget Arranged(Object& parent, std::string name, Layout::Flow flow, float gap) {
     Object& root = parent.AddChild(std::move(name));
     auto& layout = root.Add<Layout>(flow, gap);
     layout.fitSize = layout.fitBreadth = true;
     return {root, layout};
+}
+
+/// Hidden until the list goes on beyond `edge`.
+Object& MoreSign(Object& window, Edge edge, Color ground) {
+    const bool top = edge == Edge::Top;
+    Object& sign = window.AddChild(top ? "MoreAbove" : "MoreBelow").Docked(edge, kMoreShadeHeight);
+    auto& shade = sign.Add<Box>(ground.WithAlpha(top ? kMoreShadeAlpha : 0));
+    shade.bottomColor = ground.WithAlpha(top ? 0 : kMoreShadeAlpha);
+    shade.blocksPointer = false;
+    Icon(sign, top ? "arrow_up" : "arrow_down", kMoreArrowSize)
+        .Anchored(top ? Anchor::Top : Anchor::Bottom, {0, top ? -kGapSmall : kGapSmall});
+    sign.SetActive(false);
+    return sign;
 }
 
 }  // namespace
@@ -124,6 +142,13 @@ Widget<ScrollView> ScrollList(Object& parent, Layout::Flow flow, float gap) {
         ScrollView::AddTo(root, flow == Layout::Flow::Row ? ScrollView::Axes::Horizontal : ScrollView::Axes::Vertical);
     view.Content().Add<Layout>(flow, gap).fitSize = true;
     return {root, view};
+}
+
+void ShowsMore(const Widget<ScrollView>& list, Color ground) {
+    auto& signs = list.Add<MoreToScroll>();
+    signs.view = *list;
+    signs.above = MoreSign(list, Edge::Top, ground);
+    signs.below = MoreSign(list, Edge::Bottom, ground);
 }
 
 }  // namespace dunkora::kit

@@ -57,5 +57,8 @@ void Spacer(Object& parent, float length);
 
 /// Fills the parent; put the items in `list->Content()`.
 Widget<ScrollView> ScrollList(Object& parent, Layout::Flow flow, float gap = kGapSmall);
+/// Shades a vertical list's top or bottom edge, with an arrow, while the list goes on beyond it. `ground` is the colour
+/// around the list, which the shade fades to.
+void ShowsMore(const Widget<ScrollView>& list, Color ground = kNavy);
 
 }  // namespace dunkora::kit

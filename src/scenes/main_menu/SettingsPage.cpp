@@ -12,12 +12,16 @@ namespace dunkora {
 namespace {
 
 // Low enough that the two panels and the row of links fit between the bars of the shortest canvas.
-constexpr float kPanelHeight = 480;
+constexpr float kPanelHeight = 496;
 constexpr Vec2 kEntrySize{308, 76};
 constexpr Vec2 kLinkSize{260, 64};
-constexpr float kFootHeight = 48;
+constexpr float kFootHeight = 40;
 constexpr float kFootInset = 24;
-constexpr Vec2 kReplaySwitchSize{2 * kEntrySize.x + kit::kGap, 56};
+/// Room for its words in two lines, as large as the entries' above.
+constexpr Vec2 kReplaySwitchSize{2 * kEntrySize.x + kit::kGap, 92};
+/// Where its words break: each of its sayings fits in two lines.
+constexpr float kReplayTextWidth = 440;
+constexpr float kReplaySwitchGap = 12;
 constexpr Insets kPanelInsets{kit::kMargin, 56, kit::kMargin, kit::kMargin};
 
 void BuildSoundPanel(Object& row) {
@@ -45,16 +49,17 @@ T& EntryOf(Object& parent, const char* term, const char* icon, Vec2 size = kEntr
 }
 
 /// For a device on which recording the game's last play slows it down.
-void BuildReplaySwitch(Object& panel) {
+kit::ButtonWidget BuildReplaySwitch(Object& panel) {
     auto button = kit::Secondary(panel, "")
                       .WithIcon("video")
                       .Named("ReplaySwitch")
                       .Sized(kReplaySwitchSize)
-                      .Anchored(Anchor::Bottom, {0, kFootInset + kFootHeight + kit::kGap});
-    button.label.size = 22;
+                      .Anchored(Anchor::Bottom, {0, kFootInset + kFootHeight + kReplaySwitchGap});
+    kit::LabelWidget(button.label.object(), button.label).WithWidth(kReplayTextWidth).Wrapped()->fitHeight = true;
     auto& toggle = button.Add<ToggleRecordingGameWinners>();
     toggle.text = button.label;
     button->onClick = Bind(toggle, &ToggleRecordingGameWinners::OnClick);
+    return button;
 }
 
 /// Returns the label for the user's support id.
@@ -63,12 +68,16 @@ Text& BuildGamePanel(const MainMenu& menu, Object& row) {
     kit::Banner(panel, Term{"GAME"}, 300);
     auto grid = kit::Grid(panel, 2).Named("Entries").Stretched(kPanelInsets).Aligned(Anchor::Top);
     EntryOf<ReplayTutorialButton>(grid, "REPLAY TUTORIAL", "whistle");
-    Entry(grid, "MY TEAM", "pencil", menu.GoTo(screenEnum::TeamDetails, backAction::Settings));
-    Entry(grid, "STATS", "stats", menu.GoTo(screenEnum::Stats, backAction::Settings));
-    Entry(grid, "CREDITS", "heart", menu.GoTo(screenEnum::Credits, backAction::Settings));
+    std::vector<kit::ButtonWidget> set{
+        Entry(grid, "MY TEAM", "pencil", menu.GoTo(screenEnum::TeamDetails, backAction::Settings)),
+        Entry(grid, "STATS", "stats", menu.GoTo(screenEnum::Stats, backAction::Settings)),
+        Entry(grid, "CREDITS", "heart", menu.GoTo(screenEnum::Credits, backAction::Settings)),
+    };
     BuildAchievementsButton(grid, kEntrySize);
     BuildSocialLoginButton(grid, kEntrySize);
-    BuildReplaySwitch(panel);
+    // Taller than the entries, the switch would draw its words larger than theirs.
+    set.push_back(BuildReplaySwitch(panel));
+    kit::ShareContentSize(panel, set);
 
     auto foot = kit::Well(panel, "Foot").Docked(Edge::Bottom, kFootHeight, Insets::Sides(30, kFootInset));
     return *kit::Label(foot, "", kit::kCaption).Stretched(Insets::Sides(kit::kGap, 0));

@@ -19,7 +19,6 @@ namespace dunkora::cabinet {
 namespace {
 
 // Lengths are canvas units from the middle of the board.
-constexpr Vec2 kBoardCentre{-150, 0};
 constexpr float kSlotWidth = 82;
 constexpr Vec2 kBoardSize{kNumPrizeSlots * kSlotWidth, 648};
 constexpr float kWallX = kBoardSize.x / 2;

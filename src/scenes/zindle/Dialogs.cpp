@@ -10,6 +10,12 @@
 namespace dunkora::cabinet {
 namespace {
 
+/// Centres a box on the board, rather than on the screen, where its side would lie on the board's frame.
+Object& OverBoard(Object& dialog) {
+    dialog.FindChild("Content")->Stretched({0, 0, -2 * kBoardCentre.x, 0});
+    return dialog;
+}
+
 Object& BuildPrizePicture(Object& body, std::string_view icon, const Term& name) {
     Object& group = kit::Group(body, "Prize");
     kit::Icon(group, icon, 170).At({0, 64});
@@ -31,6 +37,7 @@ void BuildPrizePopUp(Object& canvas, ZindleGameController& game) {
         game.ClosedDunkoraPrizeReward();
     };
     reward.closeButton = kit::Primary(kit::ButtonRow(dialog), Term{"CONTINUE"}, close).Named("ContinueButton");
+    OverBoard(dialog);
     game.dunkoraPrizeReward = reward;
 }
 
@@ -74,6 +81,7 @@ void BuildResults(Object& canvas, ZindleGameController& game) {
     BuildLink<EmailButton>(row, Term{"SUPPORT"}, "mail").isZindle = true;
     kit::Primary(row, Term{"ZINDLE NEW GAME"}, Bind(game, &ZindleGameController::NewGameOnClick))
         .Named("NewGameButton");
+    OverBoard(dialog);
     results.coachRatePrompt = BuildRatePrompt(canvas);
     game.gameResults = results;
 }
@@ -83,7 +91,7 @@ void BuildResults(Object& canvas, ZindleGameController& game) {
 void BuildDialogs(Object& canvas, ZindleGameController& game) {
     BuildPrizePopUp(canvas, game);
     BuildResults(canvas, game);
-    game.exitBox = BuildExitDialog(canvas, Term{"ZINDLE QUIT DESC"});
+    game.exitBox = OverBoard(BuildExitDialog(canvas, Term{"ZINDLE QUIT DESC"}));
 }
 
 }  // namespace dunkora::cabinet

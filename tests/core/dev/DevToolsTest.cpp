@@ -48,6 +48,14 @@ TEST_F(DevTools, SteppingTournamentsStaysInTheCatalogue) {
     EXPECT_EQ(Tournaments::GetCurrentTournamentNum(), 99);
 }
 
+TEST_F(DevTools, ThePageShowsThatItsListGoesOnBelow) {
+    Scene::Load("Dev");
+    UntilScene("Dev");
+    Wait(0.5);
+    EXPECT_TRUE(Scene::Find("MoreBelow"));
+    EXPECT_FALSE(Scene::Find("MoreAbove"));
+}
+
 TEST_F(DevTools, DeletingCustomItemsTakesBackEveryItemOfEveryKind) {
     std::size_t largestKind = 0;
     for (int kind = 0; kind < CustomItems::kNumKinds; ++kind) {

@@ -4,6 +4,7 @@
 #include "roster/model/Players.h"
 #include "scenes/kit/Kit.h"
 #include "support/GameTest.h"
+#include "support/ScreenAreas.h"
 
 namespace dunkora {
 namespace {
@@ -122,6 +123,37 @@ TEST_F(WidgetsTest, ACollectedRewardRestsOnItsCounterAndThenGoes) {
     EXPECT_LT(glm::distance(reward->Position(), counter.Position()), 0.01f);
     Wait(0.3);
     EXPECT_FALSE(reward);
+}
+
+TEST_F(WidgetsTest, AListSignsEachEndBeyondWhichItGoesOnAndTakesPressesThroughTheSign) {
+    Object& window = canvas->AddChild("Window").Sized({400, 300});
+    auto list = kit::ScrollList(window, Layout::Flow::Column, 0);
+    kit::ShowsMore(list);
+    int presses = 0;
+    const auto addItems = [&](int count) {
+        for (int item = 0; item < count; ++item)
+            kit::Secondary(list->Content(), "item", [&] { ++presses; }).Sized({400, 100});
+    };
+    const auto signs = [&] {
+        Frame();
+        return std::pair{list.object().FindChild("MoreAbove")->IsActive(),
+                         list.object().FindChild("MoreBelow")->IsActive()};
+    };
+
+    addItems(3);
+    EXPECT_EQ(signs(), std::pair(false, false)) << "a list that just fits";
+    addItems(2);
+    EXPECT_EQ(signs(), std::pair(false, true));
+    list->SetNormalizedPosition({0, 0.5f});
+    EXPECT_EQ(signs(), std::pair(true, true));
+    list->SetNormalizedPosition({0, 0});
+    EXPECT_EQ(signs(), std::pair(true, false));
+
+    // Back at the top, the sign at the foot of the window lies over the third item.
+    list->SetNormalizedPosition({0, 1});
+    Wait(0.5);
+    TapAt(DrawnBounds(list).At({0.5f, 0.2f}));
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
