@@ -22,8 +22,8 @@ void Check(sqlite3* connection, int result) {
 }
 
 /// SQLite gives the journals it makes the mode of the main file, so this covers them too. Those left from before, and
-/// the file itself, may have been made by older versions of the game with the mode the umask gave. A store or a journal
-/// that is a link is used where it leads, and what it leads to keeps its mode.
+/// the file itself, may have been made by older versions of the game with the mode the umask gave. What a store or a
+/// journal that is a link leads to keeps the mode its owner gave it.
 void OwnerOnly(const std::filesystem::path& file) {
     if (const int descriptor = CreatePrivateFile(file); descriptor >= 0) close(descriptor);
     KeepPrivate(file);
