@@ -20,6 +20,9 @@
 namespace dunkora {
 namespace {
 
+/// Where the stand-alone board keeps its profiles, inside the data folder.
+constexpr std::string_view kBoardFolder = "zindle";
+
 /// Makes an `Actual` and provides it as the `Interface`.
 template <class Interface, class Actual = Interface, class... Args>
 void Provide(Args&&... args) {
@@ -54,7 +57,7 @@ void ProvideOnlineServices(const LaunchOptions& options, const std::filesystem::
 std::filesystem::path LaunchOptions::SaveFolder() const {
     // The stand-alone board gives other meanings to some of the game's keys, so it has saves of its own.
     const std::filesystem::path data = DataFolder();
-    return ProfileFolder(app == App::Zindle ? data / "zindle" : data, profile);
+    return ProfileFolder(app == App::Zindle ? data / kBoardFolder : data, profile);
 }
 
 std::filesystem::path LaunchOptions::DataFolder() const {
@@ -65,8 +68,8 @@ Game::Game(const LaunchOptions& options) : app_(options.app), engine_(options.en
     const std::filesystem::path data = options.DataFolder();
     const std::filesystem::path saves = options.SaveFolder();
     CreatePrivateFolder(data);
-    // The stand-alone board keeps its profiles one folder further down, which older versions left open to others.
-    CreatePrivateFolder(saves.parent_path().parent_path());
+    // Older versions left their files open to others, and either program may be the first to run after one.
+    KeepDataFolderPrivate(data, {kBoardFolder});
     Provide<Preferences>(saves);
     Provide<Settings>(data);
     Provide<GifEncoder>(data);

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <gif_lib.h>
 
+#include "platform/storage/DataFolder.h"
+
 namespace dunkora {
 namespace {
 
@@ -113,10 +115,21 @@ std::vector<std::uint8_t> Refine(std::vector<Rgb>& palette, const std::vector<Sh
     return nearest;
 }
 
-void Fail(const std::filesystem::path& part, const std::string& why) {
-    std::error_code ignored;
-    std::filesystem::remove(part, ignored);
-    throw std::runtime_error(why);
+/// The GIF as the encoder hands it over, kept until it is whole.
+struct Encoded {
+    std::string bytes;
+    bool failed = false;
+};
+
+int Keep(void* encoded, const std::uint8_t* bytes, std::size_t size) {
+    auto& into = *static_cast<Encoded*>(encoded);
+    try {
+        into.bytes.append(reinterpret_cast<const char*>(bytes), size);
+        return CGIF_OK;
+    } catch (const std::bad_alloc&) {
+        into.failed = true;
+        return CGIF_EALLOC;
+    }
 }
 
 }  // namespace
@@ -185,27 +198,26 @@ void GifEncoder::Write(const GifMovie& movie, const std::filesystem::path& file,
             palette.push_back(static_cast<std::uint8_t>(std::clamp(channel + 0.5f, 0.f, 255.f)));
     progress(kPaletteShare);
 
-    // Written beside the file and renamed when whole, so that nobody ever sees half a GIF under its name.
-    const std::filesystem::path part = file.parent_path() / ("." + file.filename().string() + ".part");
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
+    // Kept in memory until it is whole, and written only then, so that a stopped encoding leaves nothing.
+    Encoded encoded;
     CGIF_Config config{};
     config.pGlobalPalette = palette.data();
-    config.path = part.c_str();
+    config.pWriteFn = Keep;
+    config.pContext = &encoded;
     config.attrFlags = CGIF_ATTR_IS_ANIMATED | (movie.loops < 0 ? CGIF_ATTR_NO_LOOP : 0);
     config.width = static_cast<std::uint16_t>(width);
     config.height = static_cast<std::uint16_t>(height);
     config.numGlobalPaletteEntries = static_cast<std::uint16_t>(colours.size());
     config.numLoops = static_cast<std::uint16_t>(std::max(movie.loops, 0));
     CGIF* gif = cgif_newgif(&config);
-    if (!gif) Fail(part, fmt::format("cannot write {}", file.string()));
+    if (!gif) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * height);
     int result = CGIF_OK;
     for (std::size_t n = 0; n < movie.frames.size() && result == CGIF_OK; ++n) {
         if (stop.stop_requested()) {
             cgif_close(gif);
-            Fail(part, "stopped");
+            throw std::runtime_error("stopped");
         }
         const std::vector<std::uint8_t>& rgba = movie.frames[n]->rgba;
         for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = nearest[BinOf(&rgba[4 * i])];
@@ -217,9 +229,11 @@ void GifEncoder::Write(const GifMovie& movie, const std::filesystem::path& file,
         progress(kPaletteShare + (1 - kPaletteShare) * static_cast<float>(n + 1) / movie.frames.size());
     }
     const int closed = cgif_close(gif);
-    if (result != CGIF_OK || closed != CGIF_OK) Fail(part, fmt::format("cannot write {}", file.string()));
-    std::filesystem::rename(part, file, error);
-    if (error) Fail(part, fmt::format("cannot write {}: {}", file.string(), error.message()));
+    if (result != CGIF_OK || closed != CGIF_OK || encoded.failed) {
+        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    }
+    CreatePrivateFolder(file.parent_path());
+    WritePrivateFile(file, encoded.bytes);
 }
 
 }  // namespace dunkora

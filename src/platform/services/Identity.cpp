@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "platform/Log.h"
+#include "platform/storage/DataFolder.h"
+
 namespace dunkora {
 namespace fs = std::filesystem;
 namespace {
@@ -135,9 +138,11 @@ std::string MachineId(const fs::path& dataFolder, std::initializer_list<fs::path
         if (auto id = ReadMachineId(file); !id.empty()) return id;
     }
     auto id = MakeRandomId();
-    std::ofstream(standIn) << id << '\n';
-    std::error_code ignored;
-    fs::permissions(standIn, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    try {
+        WritePrivateFile(standIn, id + '\n');
+    } catch (const std::runtime_error& error) {
+        Log::Warn("the machine's id cannot be kept: {}", error.what());
+    }
     return id;
 }
 

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <map>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -23,10 +22,10 @@ void Check(sqlite3* connection, int result) {
 }
 
 /// SQLite gives the journals it makes the mode of the main file, so this covers them too. Those left from before, and
-/// the file itself, may have been made by older versions of the game with the mode the umask gave.
+/// the file itself, may have been made by older versions of the game with the mode the umask gave. What a store or a
+/// journal that is a link leads to keeps the mode its owner gave it.
 void OwnerOnly(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor >= 0) close(descriptor);
+    if (const int descriptor = CreatePrivateFile(file); descriptor >= 0) close(descriptor);
     KeepPrivate(file);
     for (const char* suffix : kJournalSuffixes) KeepPrivate(file.string() + suffix);
 }

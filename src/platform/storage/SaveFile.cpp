@@ -63,8 +63,6 @@ std::span<const std::byte> ToColumn(const std::vector<int>& values) {
 
 SaveFile::FolderLock::FolderLock(const fs::path& folder) {
     CreatePrivateFolder(folder);
-    // The profiles share a folder of the game's own, which older versions left open to others.
-    KeepPrivate(folder.parent_path());
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
         throw std::runtime_error(fmt::format("cannot open the folder {}: {}", folder.string(), std::strerror(errno)));

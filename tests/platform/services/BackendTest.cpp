@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 #include <tuple>
 
@@ -8,6 +9,7 @@
 #include "platform/services/Backend.h"
 #include "platform/services/Identity.h"
 #include "platform/services/backend/EmbeddedTransport.h"
+#include "support/Shortages.h"
 
 namespace dunkora {
 namespace {
@@ -96,13 +98,30 @@ TEST(IdentityTest, TheSaltedHashIsHmacSha256) {
 }
 
 TEST(IdentityTest, AMachineWithoutAnIdIsGivenOneThatOnlyItsOwnerCanRead) {
+    namespace fs = std::filesystem;
+    const OpenUmask open;
     const TemporaryFolder data;
+    const fs::path file = data.Path() / "machine-id";
     const std::string id = MachineId(data.Path(), {data.Path() / "missing"});
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(MachineId(data.Path(), {}), id);
-    const auto perms = std::filesystem::status(data.Path() / "machine-id").permissions();
-    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-              std::filesystem::perms::none);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // One that holds no id is replaced, and where it was a link, what that led to is left as it was.
+    const fs::path outside = data.Path() / "outside";
+    std::ofstream(outside) << "not an id";
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::remove(file);
+    fs::create_symlink(outside, file);
+    const std::string fresh = MachineId(data.Path(), {});
+    EXPECT_NE(fresh, id);
+    EXPECT_EQ(MachineId(data.Path(), {}), fresh);
+    EXPECT_FALSE(fs::is_symlink(file));
+    std::string kept;
+    std::getline(std::ifstream(outside), kept);
+    EXPECT_EQ(kept, "not an id");
+    EXPECT_EQ(fs::status(outside).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/services/GifRecorder.h"
 #include "platform/services/SimulatedDevice.h"
 #include "support/EngineTest.h"
+#include "support/Shortages.h"
 
 namespace dunkora {
 namespace {
@@ -94,6 +95,7 @@ bool HasLeftovers(const std::filesystem::path& folder) {
 
 TEST(GifEncoder, WritesALoopingGifThatAnotherDecoderReadsBackClosely) {
     TemporaryFolder folder;
+    const OpenUmask open;
     const GifMovie movie = Movie(20);
     std::vector<float> progress;
     GifEncoder::Write(movie, folder.Path() / "walk.gif", [&](float fraction) { progress.push_back(fraction); });
@@ -108,6 +110,9 @@ TEST(GifEncoder, WritesALoopingGifThatAnotherDecoderReadsBackClosely) {
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_FLOAT_EQ(progress.back(), 1);
     EXPECT_FALSE(HasLeftovers(folder.Path()));
+    // It is the part file renamed, so this is the mode that was made with too.
+    EXPECT_EQ(std::filesystem::status(folder.Path() / "walk.gif").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(GifEncoder, AFileThatCannotBeWrittenIsAnErrorAndLeavesNothing) {

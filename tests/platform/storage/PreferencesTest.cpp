@@ -217,8 +217,31 @@ TEST_F(PreferencesTest, TheProfilesAndTheSaveAreTheOwnersAloneEvenIfTheyWereNot)
     std::ofstream(profile / "save.db-journal") << "";
     fs::permissions(profile / "save.db-journal", fs::perms::all);
     const Preferences prefs(profile);
+    // The folder that holds every profile is closed by the launch, which goes through the whole data folder.
+    KeepDataFolderPrivate(temp.Path() / "data");
     EXPECT_THAT(modes(), ElementsAre(kFolder, kFolder, kFile));
     EXPECT_EQ(fs::status(profile / "save.db-journal").permissions(), fs::perms::owner_all);
+}
+
+TEST_F(PreferencesTest, ASaveAndJournalsThatAreLinksAreUsedWhereTheyLeadAndKeepTheirModesThere) {
+    const OpenUmask open;
+    const fs::path elsewhere = temp.Path() / "elsewhere";
+    Preferences(elsewhere).SetInt("CASH", 12);
+    constexpr auto kOpenFile = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    const fs::path targets[] = {elsewhere / "save.db", elsewhere / "journal", elsewhere / "log"};
+    for (const fs::path& target : targets) {
+        std::ofstream(target, std::ios::app).flush();
+        fs::permissions(target, kOpenFile);
+    }
+    fs::create_directories(folder);
+    fs::create_symlink(targets[0], save);
+    fs::create_symlink(targets[1], folder / "save.db-journal");
+    fs::create_symlink(targets[2], folder / "save.db-wal");
+
+    EXPECT_EQ(Preferences(folder).GetInt("CASH"), 12);
+    for (const fs::path& target : targets) EXPECT_EQ(fs::status(target).permissions(), kOpenFile) << target;
+    EXPECT_TRUE(fs::is_symlink(save));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgainBeneathNewerOnes) {
