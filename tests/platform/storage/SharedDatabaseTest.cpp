@@ -47,7 +47,9 @@ protected:
 };
 
 TEST_F(SharedDatabaseTest, AStoreNotOfItsOwnShapeIsSetAsideAndBegunAfresh) {
-    const std::string own = "CREATE TABLE marks (id TEXT PRIMARY KEY, steps INTEGER NOT NULL);";
+    const std::string own =
+        "CREATE TABLE marks (id TEXT PRIMARY KEY, steps INTEGER NOT NULL);"
+        "CREATE VIEW totals AS SELECT sum(steps) AS total FROM marks;";
     const StoreShape shapes[] = {
         {"its own, laid out otherwise",
          "CREATE TABLE marks (id TEXT PRIMARY KEY,  steps INTEGER NOT NULL);\n"
