@@ -197,18 +197,19 @@ void Database::Transact(const std::function<void()>& work) {
 void Database::Verify(const StoreLayout& layout) {
     CheckSound();
     if (!Query("SELECT 1 FROM sqlite_master").Next()) return;
-    if (const int version = UserVersion(); version > layout.Version()) {
+    const int version = UserVersion();
+    if (version > layout.Version()) {
         // Unless it is no store of the game's at all, it is sound, and only that version knows its shape.
         CheckShape(layout, false);
         throw DatabaseError::FromNewerVersion(version);
     }
-    if (std::max(UserVersion(), 1) == layout.Version()) return CheckShape(layout);
+    if (std::max(version, 1) == layout.Version()) return CheckShape(layout);
     // Under the write lock, as another copy of the game may be taking the same steps; a store that fails on the way
     // is left as it was.
     Transact([&] {
-        for (int version = std::max(UserVersion(), 1); version < layout.Version(); ++version) {
+        for (int from = std::max(UserVersion(), 1); from < layout.Version(); ++from) {
             try {
-                Execute(layout.steps[version - 1]);
+                Execute(layout.steps[from - 1]);
             } catch (const DatabaseError& error) {
                 if (error.Code() != SQLITE_ERROR && error.Code() != SQLITE_CONSTRAINT) throw;
                 throw DatabaseError::Foreign(fmt::format("it cannot be brought up to date: {}", error.what()));
@@ -292,12 +293,15 @@ void Database::CheckShape(const StoreLayout& layout, bool isOfTheLayout) {
             longer +=
                 fmt::format("{}length(CAST({} AS BLOB)) > ?1", longer.empty() ? "" : " OR ", Quoted(columns.Text(0)));
         }
+        bool isTooLong = false;
         try {
-            if (Query(fmt::format("SELECT 1 FROM {} WHERE {} LIMIT 1", Quoted(name), longer), kMaxValueBytes).Next()) {
-                throw DatabaseError(SQLITE_TOOBIG, "");
-            }
+            isTooLong =
+                Query(fmt::format("SELECT 1 FROM {} WHERE {} LIMIT 1", Quoted(name), longer), kMaxValueBytes).Next();
         } catch (const DatabaseError& error) {
             if (error.Code() != SQLITE_TOOBIG) throw;
+            isTooLong = true;
+        }
+        if (isTooLong) {
             throw DatabaseError::Foreign(
                 fmt::format("its {} holds a value far longer than the game ever writes", name));
         }
