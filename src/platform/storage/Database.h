@@ -48,9 +48,10 @@ private:
 };
 
 /// How the game lays out one store: the statements that make it as today's version does, each with IF NOT EXISTS,
-/// and the steps that took each earlier layout to the next. This is the one place where a change of layout is made:
-/// a change that more statements can make (a new table, view or index) goes in the schema alone; one that must alter
-/// what is there adds a step, after the others, and the schema then makes the result.
+/// and the steps that took each earlier layout to the next. This is the one place where a change of layout is made.
+/// Each change adds a step, after the others, and so raises the layout's number, which tells an earlier version of
+/// the game to leave the store alone. A step alters what is there; what the schema can make by itself (a new table,
+/// view or index) needs only an empty step, as a store is completed from the schema after its steps.
 /// Layouts are numbered from 1 in the store's user_version; a store numbered 0 was made before there were numbers,
 /// and is of layout 1.
 struct StoreLayout {
@@ -117,12 +118,12 @@ public:
     /// Keeps all that `work` writes or, if it throws, none of it.
     void Transact(const std::function<void()>& work);
 
-    /// Throws unless the whole file is sound, and either empty or of the game's layout, up to date or older: that is,
-    /// holding at least one of the tables the schema makes, and what it holds of them, and of the views and indexes,
-    /// as the schema makes it, with no value longer than kMaxValueBytes. Other tables may be there too, but no
-    /// trigger, nor an index on the schema's tables that the schema does not make. A store of an older layout is
-    /// first taken through the steps since, and is kept so only if it then passes.
-    /// A store that a newer version of the game laid out is left as it is and throws FromNewerVersion.
+    /// Throws unless the whole file is sound, and either empty or of the game's layout, today's or an earlier one:
+    /// holding at least one of the schema's tables, what it holds of its tables, views and indexes as the schema makes
+    /// them, and no value longer than kMaxValueBytes. Other tables may be there too, but no trigger, nor an index on
+    /// the schema's tables that the schema does not make. A store of an earlier layout is first taken through the
+    /// steps since, and kept so only if it then passes. A sound store of the game's that a newer version laid out is
+    /// left as it is, with FromNewerVersion.
     void Verify(const StoreLayout& layout);
 
     /// Makes what a verified store lacks of the layout and numbers it with the layout's version.
@@ -138,8 +139,8 @@ private:
     /// The system's error number of the latest failed read or write of the file or its journal, or 0.
     int LastFileError();
     void CheckSound();
-    /// Throws unless the store is of `layout`, missing objects aside; or, unless `isOfTheLayout`, unless it holds at
-    /// least one of the layout's tables.
+    /// Throws unless the store holds at least one of the layout's tables and, if `isOfTheLayout`, what it holds is as
+    /// the layout makes it.
     void CheckShape(const StoreLayout& layout, bool isOfTheLayout = true);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
