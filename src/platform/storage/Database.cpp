@@ -87,7 +87,8 @@ DatabaseError DatabaseError::FromNewerVersion(int version) {
 }
 
 bool DatabaseError::IsReadError() const {
-    return code_ == SQLITE_IOERR;
+    // A shortage of space, of access or of file handles outlasts a second try.
+    return code_ == SQLITE_IOERR && Trouble() == WriteTrouble::Other;
 }
 
 bool DatabaseError::ShowsDamage() const {

@@ -94,8 +94,8 @@ PreferenceMap SaveFile::Load() {
         database_.reset();
         if (error.IsFromNewerVersion()) {
             throw std::runtime_error(fmt::format(
-                "the save {} was made by a newer version of the game, which it is kept for; play on with that "
-                "version, or pick another profile with --profile",
+                "the save {} was made by a newer version of the game and is kept for it; play on with that version, "
+                "or pick another profile with --profile",
                 file_.string()));
         }
         if (!error.ShowsDamage()) {
