@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game starts and plays on whatever it finds in its data folder: a save, settings, title data, back-end or social
-# store cut short, replaced by garbage or, for a store, of another shape than the game makes. A damaged or foreign store
-# is set aside with a line in the log and a new one begun, which is kept; the rest falls back to defaults.
+# store cut short, replaced by garbage or, for a store, of another shape than the game makes or holding a value longer
+# than it ever writes. A damaged or foreign store is set aside with a line in the log and a new one begun, which is
+# kept, and signing in and the achievements work on it; the rest falls back to defaults.
 set -euo pipefail
 
 playtest=$1/dunkora-playtest
@@ -56,9 +57,11 @@ reshaped save-extra-column "$save" "ALTER TABLE preferences ADD COLUMN owner NOT
 reshaped save-trigger "$save" "CREATE TRIGGER refuse BEFORE UPDATE ON preferences $refuse"
 reshaped backend-trigger backend.db "CREATE TRIGGER refuse BEFORE INSERT ON statistics $refuse"
 reshaped social-view social.db "DROP TABLE achievements; CREATE VIEW achievements AS SELECT 1 AS profile"
+reshaped backend-oversized backend.db "UPDATE accounts SET display_name = hex(zeroblob(10000000))"
+reshaped social-oversized social.db "INSERT INTO achievements VALUES ('default', hex(zeroblob(10000000)), 1)"
 
 for name in save-cut-short save-garbage save-endless-view save-without-key save-extra-column save-trigger \
-    backend-trigger social-view; do
+    backend-trigger social-view backend-oversized social-oversized; do
     file=$save
     [[ $name == save-* ]] || file=${name%%-*}.db
     grep -q "could not be read" "$work/$name.log" || { echo "FAILED: the $name went unmentioned" >&2 && exit 1; }
@@ -67,4 +70,7 @@ for name in save-cut-short save-garbage save-endless-view save-without-key save-
     ! compgen -G "$work/$name/$file.unreadable-2" >/dev/null || { echo "FAILED: the $name's successor was lost" >&2 && exit 1; }
 done
 grep -q "Saving failed" "$work"/*.log && { echo "FAILED: saving failed on a store begun afresh" >&2 && exit 1; }
+grep -l "LOGGING INTO SERVER\|achievements are out of reach" "$work"/*.log && {
+    echo "FAILED: signing in or the achievements failed on a store begun afresh" >&2 && exit 1
+}
 echo "The game started and played on each damaged file."

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS achievements (profile TEXT, id TEXT, steps INTEGER NOT NULL, PRIMARY KEY (profile, id));
 )";
+/// Without steps so far: the store is laid out as the first version laid it out.
+constexpr StoreLayout kLayout(kSchema);
 
 /// The name is offered as the team's, for which "default" would be a poor start.
 constexpr const char* kDefaultProfileName = "Rookies";
@@ -18,7 +20,7 @@ constexpr const char* kDefaultProfileName = "Rookies";
 }  // namespace
 
 LocalSocial::LocalSocial(const std::filesystem::path& dataFolder, std::string profile, Delivery delivery)
-    : profile_(std::move(profile)), database_(dataFolder / "social.db", kSchema), calls_(delivery) {}
+    : profile_(std::move(profile)), database_(dataFolder / "social.db", kLayout), calls_(delivery) {}
 
 void LocalSocial::Post(std::function<void()> work, std::function<void()> then) {
     auto guarded = [work = std::move(work)] {

@@ -1,7 +1,9 @@
 #include "platform/storage/Database.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <map>
 
 #include <fmt/core.h>
@@ -55,10 +57,37 @@ std::string Evened(std::string_view sql) {
     return evened;
 }
 
+std::map<std::string, SchemaObject> ObjectsOf(Database& database) {
+    std::map<std::string, SchemaObject> objects;
+    for (auto rows = database.Query("SELECT name, type, tbl_name, sql FROM sqlite_master"); rows.Next();) {
+        objects.emplace(rows.Text(0), SchemaObject{rows.Text(1), rows.Text(2), Evened(rows.Text(3))});
+    }
+    return objects;
+}
+
+/// A name for SQL.
+std::string Quoted(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
 }  // namespace
 
 DatabaseError DatabaseError::Foreign(const std::string& why) {
     return {SQLITE_CORRUPT, why};
+}
+
+DatabaseError DatabaseError::FromNewerVersion(int version) {
+    DatabaseError error(SQLITE_CANTOPEN,
+                        fmt::format("it was laid out by a newer version of the game (layout {})", version));
+    error.isFromNewerVersion_ = true;
+    return error;
+}
+
+bool DatabaseError::IsReadError() const {
+    // A shortage of space, of access or of file handles outlasts a second try.
+    return code_ == SQLITE_IOERR && Trouble() == WriteTrouble::Other;
 }
 
 bool DatabaseError::ShowsDamage() const {
@@ -119,9 +148,11 @@ std::int64_t Rows::Integer(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
 }
 
+// A file may keep its texts in UTF-16; asked for text, SQLite gives UTF-8 whatever the file holds.
 std::string Rows::Text(int column) const {
-    const auto bytes = Blob(column);
-    return bytes.empty() ? std::string() : std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const auto* text = sqlite3_column_text(statement_.get(), column);
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column));
+    return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
 }
 
 std::span<const std::byte> Rows::Blob(int column) const {
@@ -163,26 +194,87 @@ void Database::Transact(const std::function<void()>& work) {
     }
 }
 
-void Database::Verify(const char* schema) {
-    auto verdict = Query("PRAGMA quick_check(1)");
-    if (!verdict.Next() || verdict.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "the file is damaged");
-
-    const auto objectsOf = [](Database& database) {
-        std::map<std::string, SchemaObject> objects;
-        for (auto rows = database.Query("SELECT name, type, tbl_name, sql FROM sqlite_master"); rows.Next();) {
-            objects.emplace(rows.Text(0), SchemaObject{rows.Text(1), rows.Text(2), Evened(rows.Text(3))});
+void Database::Verify(const StoreLayout& layout) {
+    CheckSound();
+    if (!Query("SELECT 1 FROM sqlite_master").Next()) return;
+    const int version = UserVersion();
+    if (version > layout.Version()) {
+        // Unless it is no store of the game's at all, it is sound, and only that version knows its shape.
+        CheckShape(layout, false);
+        throw DatabaseError::FromNewerVersion(version);
+    }
+    if (std::max(version, 1) == layout.Version()) return CheckShape(layout);
+    // Under the write lock, as another copy of the game may be taking the same steps; a store that fails on the way
+    // is left as it was.
+    Transact([&] {
+        for (int from = std::max(UserVersion(), 1); from < layout.Version(); ++from) {
+            try {
+                Execute(layout.steps[from - 1]);
+            } catch (const DatabaseError& error) {
+                if (error.Code() != SQLITE_ERROR && error.Code() != SQLITE_CONSTRAINT) throw;
+                throw DatabaseError::Foreign(fmt::format("it cannot be brought up to date: {}", error.what()));
+            }
         }
-        return objects;
-    };
-    const auto found = objectsOf(*this);
-    if (found.empty()) return;
-    Database model(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
-    model.Execute(schema);
-    const auto wanted = objectsOf(model);
+        Execute(fmt::format("PRAGMA user_version = {}", layout.Version()).c_str());
+        CheckShape(layout);
+    });
+}
 
+void Database::Complete(const StoreLayout& layout) {
+    Transact([&] {
+        Execute(layout.schema);
+        if (UserVersion() < layout.Version()) {
+            Execute(fmt::format("PRAGMA user_version = {}", layout.Version()).c_str());
+        }
+    });
+}
+
+int Database::UserVersion() {
+    auto version = Query("PRAGMA user_version");
+    return version.Next() ? static_cast<int>(version.Integer(0)) : 0;
+}
+
+int Database::LastFileError() {
+    int latest = 0;
+    for (const int which : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(connection_.get(), "main", which, &file) != SQLITE_OK || !file || !file->pMethods) {
+            continue;
+        }
+        int error = 0;
+        if (file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) {
+            latest = error;
+        }
+    }
+    return latest;
+}
+
+void Database::CheckSound() {
+    // The check reports a page it could not read as it reports a damaged one, so only a verdict reached without a
+    // failed read shows damage.
+    auto verdict = Query("PRAGMA quick_check(1)");
+    const bool isSound = verdict.Next() && verdict.Text(0) == "ok";
+    if (isSound) return;
+    if (const int error = LastFileError(); error != 0) {
+        throw DatabaseError(SQLITE_IOERR, fmt::format("the disk failed to read it: {}", std::strerror(error)), error);
+    }
+    throw DatabaseError(SQLITE_CORRUPT, "the file is damaged");
+}
+
+void Database::CheckShape(const StoreLayout& layout, bool isOfTheLayout) {
+    const auto found = ObjectsOf(*this);
+    Database model(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+    model.Execute(layout.schema);
+    const auto wanted = ObjectsOf(model);
+
+    // What it lacks of the game's is made afterwards, but a store with none of the game's tables is another program's.
+    const auto isAGameTable = [&](const auto& entry) {
+        return entry.second.type == "table" && found.contains(entry.first);
+    };
+    if (std::ranges::none_of(wanted, isAGameTable)) throw DatabaseError::Foreign("it holds none of the game's tables");
+    if (!isOfTheLayout) return;
     for (const auto& [name, object] : wanted) {
-        const auto match = found.find(name);
-        if (match == found.end() || match->second != object) {
+        if (const auto match = found.find(name); match != found.end() && match->second != object) {
             throw DatabaseError::Foreign(fmt::format("its {} {} is not the game's", object.type, name));
         }
     }
@@ -190,6 +282,28 @@ void Database::Verify(const char* schema) {
         if (object.type == "trigger") throw DatabaseError::Foreign(fmt::format("it holds the trigger {}", name));
         if (!wanted.contains(name) && wanted.contains(object.table)) {
             throw DatabaseError::Foreign(fmt::format("{} on {} is not the game's", name, object.table));
+        }
+    }
+
+    // The reads that follow are bounded as every read is, and would fail at each use on a value past the bound.
+    for (const auto& [name, object] : wanted) {
+        if (object.type != "table" || !found.contains(name)) continue;
+        std::string longer;
+        for (auto columns = Query("SELECT name FROM pragma_table_info(?)", name); columns.Next();) {
+            longer +=
+                fmt::format("{}length(CAST({} AS BLOB)) > ?1", longer.empty() ? "" : " OR ", Quoted(columns.Text(0)));
+        }
+        bool isTooLong = false;
+        try {
+            isTooLong =
+                Query(fmt::format("SELECT 1 FROM {} WHERE {} LIMIT 1", Quoted(name), longer), kMaxValueBytes).Next();
+        } catch (const DatabaseError& error) {
+            if (error.Code() != SQLITE_TOOBIG) throw;
+            isTooLong = true;
+        }
+        if (isTooLong) {
+            throw DatabaseError::Foreign(
+                fmt::format("its {} holds a value far longer than the game ever writes", name));
         }
     }
 }

@@ -15,8 +15,8 @@ namespace dunkora {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
+constexpr StoreLayout kLayout(
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
 
 /// Far beyond what the game writes, and a bound on what a save made elsewhere can cost at start-up.
 constexpr std::size_t kMaxKeys = 100'000;
@@ -84,9 +84,18 @@ SaveFile::SaveFile(const fs::path& profileFolder) : lock_(profileFolder), file_(
 
 PreferenceMap SaveFile::Load() {
     try {
-        return Read();
+        return RetryingReadErrors([this] {
+            database_.reset();
+            return Read();
+        });
     } catch (const DatabaseError& error) {
         database_.reset();
+        if (error.IsFromNewerVersion()) {
+            throw std::runtime_error(fmt::format(
+                "the save {} was made by a newer version of the game and is kept for it; play on with that version, "
+                "or pick another profile with --profile",
+                file_.string()));
+        }
         if (!error.ShowsDamage()) {
             throw std::runtime_error(fmt::format("cannot read the save {} just now: {}", file_.string(), error.what()));
         }
@@ -105,7 +114,7 @@ Database& SaveFile::Open() {
 
 PreferenceMap SaveFile::Read() {
     Database& database = Open();
-    database.Verify(kSchema);
+    database.Verify(kLayout);
     const bool isNew = !database.Query("SELECT 1 FROM sqlite_master").Next();
     if (isNew) return {};
 
@@ -126,7 +135,7 @@ void SaveFile::Write(const PreferenceChanges& changes) {
     Database& database = Open();
     if (!readyToWrite_) {
         database.UseWriteAheadLog();
-        database.Execute(kSchema);
+        database.Complete(kLayout);
         readyToWrite_ = true;
     }
     database.Transact([&] {

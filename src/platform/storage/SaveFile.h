@@ -15,7 +15,9 @@ public:
     explicit SaveFile(const std::filesystem::path& profileFolder);
 
     /// Reads everything; call it once, first. A damaged file, or one not of the game's shape, is moved aside and an
-    /// empty one begun. Any other failure throws std::runtime_error and leaves the file alone.
+    /// empty one begun; one of an older layout is brought up to date. A failed read is tried again a few times. Any
+    /// other failure, and a save that a newer version of the game laid out, throws std::runtime_error and leaves the
+    /// file alone.
     PreferenceMap Load();
     /// Stores all the changes, or throws DatabaseError and stores none.
     void Write(const PreferenceChanges& changes);

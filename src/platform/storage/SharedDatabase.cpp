@@ -7,7 +7,7 @@ namespace dunkora {
 Database* SharedDatabase::operator->() {
     if (!database_) {
         try {
-            database_ = Open();
+            database_ = RetryingReadErrors([this] { return Open(); });
         } catch (const DatabaseError& error) {
             if (!error.ShowsDamage()) throw;
             SetAsideUnreadable(file_, error);
@@ -20,9 +20,9 @@ Database* SharedDatabase::operator->() {
 Database SharedDatabase::Open() const {
     CreatePrivateFolder(file_.parent_path());
     Database database(file_);
-    database.Verify(schema_);
+    database.Verify(layout_);
     database.UseWriteAheadLog();
-    database.Transact([&] { database.Execute(schema_); });
+    database.Complete(layout_);
     return database;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Preferences.h"
+#include "support/FlakyReads.h"
 #include "support/Shortages.h"
 #include "support/StoreShapes.h"
 
@@ -110,6 +111,8 @@ TEST_F(PreferencesTest, ASaveNotOfTheGamesShapeIsSetAsideAndAFreshOneKept) {
         {"laid out otherwise",
          "create table preferences(key text primary key,\n value not null) without rowid;" + ownRows, true},
         {"with a table of someone else's beside it", kOwnTable + ownRows + "CREATE TABLE notes (text);", true},
+        {"with its texts in UTF-16", "PRAGMA encoding = 'UTF-16le';" + kOwnTable + ownRows, true},
+        {"numbered as today's layout", "PRAGMA user_version = 1;" + kOwnTable + ownRows, true},
         {"a view", "CREATE VIEW preferences AS SELECT 'CASH' AS key, 100 AS value;", false},
         {"without its primary key", "CREATE TABLE preferences (key TEXT, value NOT NULL);" + ownRows, false},
         {"with a key that ignores case",
@@ -126,6 +129,8 @@ TEST_F(PreferencesTest, ASaveNotOfTheGamesShapeIsSetAsideAndAFreshOneKept) {
         {"with a unique index on the values", kOwnTable + ownRows + "CREATE UNIQUE INDEX once ON preferences (value);",
          false},
         {"with other tables only", "CREATE TABLE notes (text); INSERT INTO notes VALUES ('hello');", false},
+        {"with other tables only, numbered as a newer layout", "PRAGMA user_version = 9; CREATE TABLE notes (text);",
+         false},
         {"with more keys than a save ever holds",
          kOwnTable + "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 300000) "
                      "INSERT INTO preferences SELECT 'KEY' || i, i FROM n;",
@@ -172,6 +177,42 @@ TEST_F(PreferencesTest, ASaveThatCannotBeOpenedJustNowIsLeftAsItIs) {
     const Preferences prefs(folder);
     EXPECT_FALSE(prefs.UnreadableSave());
     EXPECT_EQ(prefs.GetInt("CASH"), 100);
+}
+
+TEST_F(PreferencesTest, AFailedReadIsTriedAgainAndNeverTakenForDamage) {
+    {
+        Preferences prefs(folder);
+        prefs.SetString("FILLER", std::string(20'000, 'x'));
+        prefs.SetInt("CASH", 100);
+    }
+    const std::string before = *ReadFile(save);
+    {
+        const FlakyReads once(save, 1);
+        const Preferences prefs(folder);
+        EXPECT_EQ(FlakyReads::Failed(), 1);
+        EXPECT_FALSE(prefs.UnreadableSave());
+        EXPECT_EQ(prefs.GetInt("CASH"), 100);
+    }
+    {
+        const FlakyReads always(save, std::numeric_limits<int>::max());
+        EXPECT_THAT([&] { Preferences prefs(folder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
+    }
+    EXPECT_TRUE(ReadFile(save) == before);
+    EXPECT_FALSE(fs::exists(folder / "save.db.unreadable-1"));
+    const Preferences prefs(folder);
+    EXPECT_EQ(prefs.GetString("FILLER").size(), 20'000u);
+}
+
+TEST_F(PreferencesTest, ASaveOfANewerLayoutIsLeftForTheVersionThatMadeIt) {
+    Preferences(folder).SetInt("CASH", 100);
+    EXPECT_EQ(UserVersion(save), 1) << "a later version counts on the number";
+    RunOutsideTheGame(save, "PRAGMA user_version = 2");
+    const std::string before = *ReadFile(save);
+    EXPECT_THAT([&] { Preferences prefs(folder); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("made by a newer version of the game")));
+    EXPECT_TRUE(ReadFile(save) == before);
+    EXPECT_FALSE(fs::exists(folder / "save.db.unreadable-1"));
 }
 
 TEST_F(PreferencesTest, AFailingWriteNamesItsCause) {

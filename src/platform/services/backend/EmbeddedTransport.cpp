@@ -20,6 +20,8 @@ constexpr const char* kSchema = R"(
                row_number() OVER (PARTITION BY name, version ORDER BY value DESC, posted) - 1 AS position
         FROM statistics JOIN accounts ON accounts.id = account;
 )";
+/// Without steps so far: the store is laid out as the first version laid it out.
+constexpr StoreLayout kLayout(kSchema);
 
 constexpr std::size_t kAccountIdDigits = 16;
 constexpr int kMaxRows = 100;
@@ -52,7 +54,7 @@ int VersionAskedFor(const LeaderboardQuery& query, int currentVersion) {
 }  // namespace
 
 EmbeddedTransport::EmbeddedTransport(const std::filesystem::path& dataFolder)
-    : titleDataFile_(dataFolder / "title-data.json"), database_(dataFolder / "backend.db", kSchema) {}
+    : titleDataFile_(dataFolder / "title-data.json"), database_(dataFolder / "backend.db", kLayout) {}
 
 LoginResult EmbeddedTransport::Login(const CallContext& call, const LoginRequest& request) {
     if (request.deviceId.empty()) throw BackendError(BackendError::kInvalidRequest, "The device id is empty");
