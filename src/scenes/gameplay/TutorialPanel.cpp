@@ -27,10 +27,14 @@ void Nudge(Object& object, Vec2 by) {
 Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace,
                       const std::vector<Ref<Object>>& players) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
-    marker.Add<SlideInEffect>().yOffset = -320;
+    auto& slide = marker.Add<SlideInEffect>();
+    slide.yOffset = -320;
     if (Use<Device>().HasTouchScreen()) {
         Nudge(kit::Icon(marker, "hand", 120).At(Vec2(12, -46) - sway / 2.f), sway);
     } else {
+        // An arrow comes and goes at once: on its way up from below the screen it would point at something else, or
+        // at nothing, while its step's message already asks for that control.
+        slide.time = 0;
         Object& arrow = kit::Icon(marker.AddChild("Aim").At(sway / 2.f + arrowPlace), "hint_arrow", 92);
         arrow.SetLocalRotation(Degrees(std::atan2(-arrowPlace.x, arrowPlace.y)));
         Nudge(arrow, glm::normalize(arrowPlace) * kit::kMargin);

@@ -6,6 +6,7 @@
 #include "core/model/PrefKeys.h"
 #include "core/model/Stats.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -103,6 +104,39 @@ TEST_F(Hints, AnArrowIsNotDrawnWhileADialogIsOpenInFrontOfIt) {
     Tap("SaveButton");
     Wait(0.5);
     EXPECT_FALSE(DrawnAreas("HintArrow").empty());
+}
+
+TEST_F(Hints, TheTutorialsArrowPointsAtTheJumpButtonFromTheFirstFrameOfItsStep) {
+    // Around all that is drawn of it, or nothing when none of it is on the screen.
+    const auto drawn = [](std::string_view name) {
+        const Bounds screen{{0, 0}, Screen::Size()};
+        std::optional<Bounds> around;
+        for (const Bounds& part : DrawnAreas(name)) {
+            if (part.Intersection(screen).IsEmpty()) continue;
+            around = around ? Bounds{glm::min(around->min, part.min), glm::max(around->max, part.max)} : part;
+        }
+        return around;
+    };
+    Launch();
+    Tap("ContinueButton");
+    UntilScene("GamePlay");
+    UntilText("USE LEFT THUMB TO MOVE");
+    Input::Post(KeyEvent{Key::Right, true});
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("HOLD DOWN RIGHT THUMB TO JUMP"); }, 10));
+    Input::Post(KeyEvent{Key::Right, false});
+
+    const std::optional<Bounds> button = drawn("JumpButton");
+    const std::optional<Bounds> first = drawn("RightThumb");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(first) << "the arrow is not on the screen as its step begins";
+    Wait(1);
+    const std::optional<Bounds> later = drawn("RightThumb");
+    ASSERT_TRUE(later);
+    // Where it stands, but for its bob: just above the button and to its left, pointing down at it.
+    EXPECT_LT(glm::distance(first->Centre(), later->Centre()), 30) << "the arrow is still on its way";
+    EXPECT_LT(first->Centre().x, button->Centre().x);
+    EXPECT_GT(first->Centre().y, button->Centre().y);
+    EXPECT_LT(glm::distance(first->Centre(), button->Centre()), 160);
 }
 
 TEST_F(Hints, TheTutorialsArrowGivesWayToThePlayerWhoWalksUnderIt) {
