@@ -62,7 +62,8 @@ TEST_F(TeamDetailsTest, TheFieldTakesNoMoreLettersThanANameMayHave) {
     };
 
     // Letter by letter, each of two bytes, up to the fifteenth letter; after it only a backspace makes room.
-    for (const char* letter : {"З", "в", "ё", "з", "д", "ы", " ", "п", "а", "р", "к", "е", "т", "а", "м"}) typed(letter);
+    for (const char* letter : {"З", "в", "ё", "з", "д", "ы", " ", "п", "а", "р", "к", "е", "т", "а", "м"})
+        typed(letter);
     EXPECT_EQ(typed("и"), "Звёзды паркетам");
     EXPECT_EQ(typed("\bх"), "Звёзды паркетах");
     // Pasted whole, a long name is cut at its fifteenth letter.
