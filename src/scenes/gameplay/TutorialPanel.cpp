@@ -109,7 +109,9 @@ void BuildTutorialOverlay(Object& canvas, GameController& game) {
     for (const auto& player : {game.playerController, game.enemyPlayerController})
         if (player) players.push_back(player->stature);
     tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, {0, 100}, players);
-    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {-104, 52}, players);
+    // The jump button's arrow comes from its right and a little below: on the widest screens the player, who has just
+    // run under the hoop, stands right over the button, and an arrow above it would give way to him.
+    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {118, -30}, players);
     if (game.gameControls) AimAtControlsLook(*game.gameControls, {tutorial.leftThumb, tutorial.rightThumb});
     tutorial.hoopMarker = HoopMarker();
     BuildMessageBox(overlay, tutorial);
