@@ -75,7 +75,7 @@ kit::Widget<kit::Plate> BuildWarning(Object& parent, const char* name, const cha
     return card;
 }
 
-/// They lie over the later rounds, which are empty whenever there is anything to say.
+/// They lie by or over the later rounds, which are empty whenever there is anything to say.
 void BuildNotices(Object& finalSlots, TournamentView& view) {
     constexpr float kTop = kSlotGap / 2 + kSlotHeight + kit::kGapSmall;
     view.noStarterWarning = BuildWarning(finalSlots, "NoStarterWarning", "player", "SIGN A STARTER TO ENTER")
