@@ -1,8 +1,22 @@
 #include "match/controls/Bindings.h"
 
+#include <algorithm>
+
 #include "platform/render/Screen.h"
 
 namespace dunkora {
+namespace {
+
+bool AnyPressed(const KeySet& keys) {
+    return Input::KeyPressed(keys.left) || Input::KeyPressed(keys.right) ||
+           std::ranges::any_of(keys.jump, Input::KeyPressed);
+}
+
+}  // namespace
+
+bool PlayKeyPressed() {
+    return AnyPressed(kOnePlayerKeys) || std::ranges::any_of(kTwoPlayerKeys, AnyPressed);
+}
 
 std::vector<Touch> ReadPointers() {
     std::vector<Touch> pointers = Input::Touches();

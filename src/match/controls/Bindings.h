@@ -21,6 +21,10 @@ inline constexpr std::array<KeySet, 2> kTwoPlayerKeys{{
     {Key::Left, Key::Right, {Key::Up, Key::Return}},
 }};
 
+/// Whether a key that moves a player or makes one jump went down this frame, of either person's keys or the one
+/// person's. Other keys, such as the pause key, say nothing about what the player plays with.
+bool PlayKeyPressed();
+
 // Where the controls stand, as fractions of a person's part of the screen as that person sees it.
 inline constexpr Vec2 kMovePadPlace{0.2f, 0.13f};
 inline constexpr Vec2 kJumpButtonPlace{0.85f, 0.13f};

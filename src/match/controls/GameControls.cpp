@@ -20,7 +20,7 @@ void GameControls::Update() {
     const auto began = [](const Touch& pointer) { return pointer.phase == TouchPhase::Began; };
     if (std::ranges::any_of(ReadPointers(), began))
         Dress(ControlsLook::Full);
-    else if (Input::AnyKeyPressed())
+    else if (PlayKeyPressed())
         Dress(ControlsLook::Quiet);
 }
 

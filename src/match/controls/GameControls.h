@@ -11,7 +11,7 @@ namespace dunkora {
 enum class ControlsLook { Full, Quiet };
 
 /// The root of the on-screen controls. While it is hidden they do not run. For one person it follows what they play
-/// with: a key makes the controls quiet, a touch or a click brings them back in full.
+/// with: a key that plays makes the controls quiet, a touch or a click brings them back in full.
 class GameControls final : public Component {
 public:
     Ref<Object> moveButton, jumpButton;

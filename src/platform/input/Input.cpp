@@ -119,10 +119,6 @@ bool Input::KeyReleased(Key key) {
     return CurrentEdges().released.test(Bit(key));
 }
 
-bool Input::AnyKeyPressed() {
-    return CurrentEdges().pressed.any();
-}
-
 const std::string& Input::TypedText() {
     return State().typed;
 }

@@ -75,8 +75,6 @@ public:
     /// True for one frame; read inside physics steps, true in exactly one step whatever the frame rate.
     static bool KeyPressed(Key key);
     static bool KeyReleased(Key key);
-    /// Whether any key was pressed, as `KeyPressed` counts presses.
-    static bool AnyKeyPressed();
     static const std::string& TypedText();
 
     /// Queues an event for the next frame. The window and the playtest tool both come in here.

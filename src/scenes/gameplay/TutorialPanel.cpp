@@ -27,10 +27,14 @@ void Nudge(Object& object, Vec2 by) {
 Object& ControlMarker(Object& overlay, std::string name, Vec2 place, Vec2 sway, Vec2 arrowPlace,
                       const std::vector<Ref<Object>>& players) {
     Object& marker = overlay.AddChild(std::move(name)).Anchored(place);
-    marker.Add<SlideInEffect>().yOffset = -320;
+    auto& slide = marker.Add<SlideInEffect>();
+    slide.yOffset = -320;
     if (Use<Device>().HasTouchScreen()) {
         Nudge(kit::Icon(marker, "hand", 120).At(Vec2(12, -46) - sway / 2.f), sway);
     } else {
+        // An arrow comes and goes at once: on its way up from below the screen it would point at something else, or
+        // at nothing, while its step's message already asks for that control.
+        slide.time = 0;
         Object& arrow = kit::Icon(marker.AddChild("Aim").At(sway / 2.f + arrowPlace), "hint_arrow", 92);
         arrow.SetLocalRotation(Degrees(std::atan2(-arrowPlace.x, arrowPlace.y)));
         Nudge(arrow, glm::normalize(arrowPlace) * kit::kMargin);
@@ -105,7 +109,9 @@ void BuildTutorialOverlay(Object& canvas, GameController& game) {
     for (const auto& player : {game.playerController, game.enemyPlayerController})
         if (player) players.push_back(player->stature);
     tutorial.leftThumb = ControlMarker(overlay, "LeftThumb", kMovePadPlace, {124, 0}, {0, 100}, players);
-    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {-104, 52}, players);
+    // The jump button's arrow comes from its right and a little below: on the widest screens the player, who has just
+    // run under the hoop, stands right over the button, and an arrow above it would give way to him.
+    tutorial.rightThumb = ControlMarker(overlay, "RightThumb", kJumpButtonPlace, {0, 14}, {118, -30}, players);
     if (game.gameControls) AimAtControlsLook(*game.gameControls, {tutorial.leftThumb, tutorial.rightThumb});
     tutorial.hoopMarker = HoopMarker();
     BuildMessageBox(overlay, tutorial);

@@ -8,13 +8,11 @@
 namespace dunkora {
 namespace {
 
-/// More than a name may have, so that a long one is refused rather than silently cut.
-constexpr int kMaxTyped = 2 * TeamName::kMaxLength;
-
 /// The field and its rule, `top` below the panel's top edge.
 TeamDetails& BuildNameForm(Object& panel, float top) {
     auto& form = panel.Add<TeamDetails>();
-    auto field = kit::TextField(panel, Term{"TYPE A TEAM NAME"}, kMaxTyped)
+    // Typing stops at the longest name allowed, as the rule under the field says.
+    auto field = kit::TextField(panel, Term{"TYPE A TEAM NAME"}, TeamName::kMaxLength)
                      .Named("TeamNameField")
                      .Docked(Edge::Top, 88, {kit::kGapLarge, top, kit::kGapLarge, 0});
     field->onChange = [&form](const std::string& name) { form.OnChange(name); };

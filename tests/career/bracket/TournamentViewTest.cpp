@@ -39,6 +39,34 @@ TEST_F(TournamentViewTest, WithoutAStarterTheCoachStepsInAndTheCardLeadsToThePla
     EXPECT_EQ(Navigation().currentTabNum, tabEnum::Players);
 }
 
+class BracketAtSize : public TournamentViewTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(BracketAtSize, TheWarningOfATeamWithoutAStarterCoversNoSlotAndShowsItsWordsWhole) {
+    // The window's size is fixed when the game's services open.
+    Close();
+    options.engine.width = GetParam().x;
+    options.engine.height = GetParam().y;
+    Prefs().SetInt("PLAYER_STARTER_FEMALE", Players::kNoStarter);
+    Win(0);
+    OpenBracket(4);
+    Tap("CoachButton");
+    Wait(0.5);
+
+    const std::vector<Bounds> parts = DrawnAreas("NoStarterWarning");
+    ASSERT_FALSE(parts.empty());
+    Bounds card = parts.front();
+    for (const Bounds& part : parts) card = {glm::min(card.min, part.min), glm::max(card.max, part.max)};
+    for (const Bounds& slot : DrawnAreas("Slot"))
+        EXPECT_TRUE(card.Intersection(slot).IsEmpty()) << "a slot at " << slot.min.x << ", " << slot.min.y;
+    const std::vector<Bounds> words = DrawnAreas("SIGN A STARTER TO ENTER");
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_EQ(words[0].Intersection(card), words[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BracketAtSize,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 TEST_F(TournamentViewTest, AWaitCarriesOnAcrossOpeningsAndItsEndFreesThePlayButton) {
     Win(1);
     OpenBracket(2);

@@ -6,6 +6,8 @@
 #include "core/model/PrefKeys.h"
 #include "core/model/Stats.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -105,6 +107,46 @@ TEST_F(Hints, AnArrowIsNotDrawnWhileADialogIsOpenInFrontOfIt) {
     EXPECT_FALSE(DrawnAreas("HintArrow").empty());
 }
 
+class HintsAtSize : public Hints, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(HintsAtSize, TheTutorialsArrowPointsAtTheJumpButtonFromTheFirstFrameOfItsStep) {
+    // Around all that is drawn of it, or nothing when none of it is on the screen.
+    const auto drawn = [](std::string_view name) {
+        const Bounds screen{{0, 0}, Screen::Size()};
+        std::optional<Bounds> around;
+        for (const Bounds& part : DrawnAreas(name)) {
+            if (part.Intersection(screen).IsEmpty()) continue;
+            around = around ? Bounds{glm::min(around->min, part.min), glm::max(around->max, part.max)} : part;
+        }
+        return around;
+    };
+    options.engine.width = GetParam().x;
+    options.engine.height = GetParam().y;
+    Launch();
+    Tap("ContinueButton");
+    UntilScene("GamePlay");
+    UntilText("USE LEFT THUMB TO MOVE");
+    Input::Post(KeyEvent{Key::Right, true});
+    ASSERT_TRUE(RunUntil([] { return IsTextVisible("HOLD DOWN RIGHT THUMB TO JUMP"); }, 10));
+    Input::Post(KeyEvent{Key::Right, false});
+
+    const std::optional<Bounds> button = drawn("JumpButton");
+    const std::optional<Bounds> first = drawn("RightThumb");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(first) << "the arrow is not on the screen as its step begins";
+    Wait(1);
+    const std::optional<Bounds> later = drawn("RightThumb");
+    ASSERT_TRUE(later);
+    // Where it stands, but for its bob, beside the button; and the player under the hoop has not hidden it.
+    const float unit = Screen::Size().y / Canvas::Size().y;
+    EXPECT_LT(glm::distance(first->Centre(), later->Centre()), 30 * unit) << "the arrow is still on its way";
+    EXPECT_LT(glm::distance(first->Centre(), button->Centre()), 160 * unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HintsAtSize,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 TEST_F(Hints, TheTutorialsArrowGivesWayToThePlayerWhoWalksUnderIt) {
     const auto hold = [](Key key, bool down) { Input::Post(KeyEvent{key, down}); };
     Launch();
@@ -116,17 +158,18 @@ TEST_F(Hints, TheTutorialsArrowGivesWayToThePlayerWhoWalksUnderIt) {
     hold(Key::Right, false);
     Wait(1);
 
-    // Past the hoop, the player is clear of the arrow that points at the jump button; back under the hoop, he is not.
-    const std::vector<Bounds> arrow = DrawnAreas("RightThumb");
+    // Under the hoop, the player is clear of the arrow that points at the move pad; crossing the court, he walks under
+    // it.
+    const std::vector<Bounds> arrow = DrawnAreas("LeftThumb");
     ASSERT_FALSE(arrow.empty());
     bool walkedUnder = false;
     hold(Key::Left, true);
-    for (int frame = 0; frame < 90; ++frame) {
+    for (int frame = 0; frame < 240; ++frame) {
         Frame();
         // The figures, with what floats over them, stand on their players' statures.
         for (const Bounds& player : DrawnAreas("Stature")) {
             for (const Bounds& place : arrow) walkedUnder |= !player.Intersection(place).IsEmpty();
-            for (const Bounds& drawn : DrawnAreas("RightThumb"))
+            for (const Bounds& drawn : DrawnAreas("LeftThumb"))
                 ASSERT_TRUE(player.Intersection(drawn).IsEmpty()) << "frame " << frame;
         }
     }

@@ -101,6 +101,45 @@ TEST_F(Controls, KeysQuietenThePadAndButtonAndATouchOrAClickBringsThemBack) {
     }
 }
 
+TEST_F(Controls, OnlyTheKeysThatPlayQuietenTheControls) {
+    const auto key = [](const char* name) {
+        const std::optional<Key> key = Input::KeyNamed(name);
+        EXPECT_TRUE(key) << name;
+        return key.value_or(Key::Escape);
+    };
+    const auto click = [this] {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            Input::Post(MouseEvent{phase, Vec2(0.3f, 0.55f) * Screen::Size()});
+            Frame();
+        }
+    };
+    StartQuiet(Mode::Tournament);
+    UntilLive();
+    click();
+    ASSERT_EQ(game->gameControls->Look(), ControlsLook::Full);
+
+    // The pause keys, and keys that the window or the desktop take, leave the controls as the mouse wants them.
+    for (const Key other : {Key::Escape, Key::P}) {
+        PressKey(other);
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Full) << Input::KeyLabel(other);
+        Tap("UnpauseButton");
+        Frame();
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Full) << Input::KeyLabel(other);
+    }
+    for (const Key other : {key("F11"), key("Left Alt"), key("Right Alt"), key("Tab"), key("Left Ctrl")}) {
+        PressKey(other);
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Full) << Input::KeyLabel(other);
+    }
+
+    // Each key that moves or jumps, of the one person and of either of two, quietens them.
+    for (const Key play : {Key::Left, Key::Right, Key::Space, Key::Up, Key::A, Key::D, Key::W, Key::Return}) {
+        PressKey(play);
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Quiet) << Input::KeyLabel(play);
+        click();
+        EXPECT_EQ(game->gameControls->Look(), ControlsLook::Full) << Input::KeyLabel(play);
+    }
+}
+
 TEST_F(Controls, TwoPeopleEachSteerOnlyTheirOwnPlayer) {
     Start(Mode::TwoPlayer);
     const std::pair<Vec2, Actions> places[] = {{{0.1f, 0.8f}, {Left, Nothing}},  {{0.1f, 0.7f}, {Right, Nothing}},

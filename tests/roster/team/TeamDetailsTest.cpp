@@ -35,8 +35,8 @@ TEST_F(TeamDetailsTest, TheRefusalGivesWayToTheRuleOnceAGoodNameIsBeingTyped) {
     Tap("ContinueButton");
     ASSERT_TRUE(form.refusedText->IsActive());
 
-    // As it is typed, before Return: too short, long enough, and too long, which is told only when it is tried.
-    const std::pair<const char*, bool> keys[] = {{"ab", true}, {"c", false}, {"defghijklmnop", false}};
+    // As it is typed, before Return: too short, long enough, and too short again, which is told only when it is tried.
+    const std::pair<const char*, bool> keys[] = {{"ab", true}, {"c", false}, {"\b", false}};
     for (const auto& [typed, refused] : keys) {
         Input::Post(TextEvent{typed});
         Frame();
@@ -47,6 +47,33 @@ TEST_F(TeamDetailsTest, TheRefusalGivesWayToTheRuleOnceAGoodNameIsBeingTyped) {
     Frame();
     EXPECT_TRUE(form.refusedText->IsActive());
     EXPECT_EQ(Scene::Name(), "NameTeam");
+}
+
+TEST_F(TeamDetailsTest, TheFieldTakesNoMoreLettersThanANameMayHave) {
+    Prefs().SetInt("NUM_SESSIONS", 1);
+    LaunchInto();
+    Scene::Load("NameTeam");
+    UntilScene("NameTeam");
+    const TeamDetails& form = *Scene::FindFirst<TeamDetails>();
+    const auto typed = [&](const std::string& text) {
+        Input::Post(TextEvent{text});
+        Frame();
+        return form.inputField->Value();
+    };
+
+    // Letter by letter, each of two bytes, up to the fifteenth letter; after it only a backspace makes room.
+    for (const char* letter : {"З", "в", "ё", "з", "д", "ы", " ", "п", "а", "р", "к", "е", "т", "а", "м"})
+        typed(letter);
+    EXPECT_EQ(typed("и"), "Звёзды паркетам");
+    EXPECT_EQ(typed("\bх"), "Звёзды паркетах");
+    // Pasted whole, a long name is cut at its fifteenth letter.
+    EXPECT_EQ(typed(std::string(15, '\b')), "");
+    EXPECT_EQ(typed("Баскетбольная команда"), "Баскетбольная к");
+    EXPECT_FALSE(form.refusedText->IsActive());
+
+    // What fits is a name the game takes.
+    PressKey(Key::Return);
+    EXPECT_EQ(Prefs().GetString("TEAM_NAME"), "Баскетбольная к");
 }
 
 }  // namespace

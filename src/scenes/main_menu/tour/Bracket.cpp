@@ -6,7 +6,6 @@ namespace dunkora {
 namespace {
 
 constexpr float kLabelHeight = 40;
-constexpr float kSlotHeight = 37;
 constexpr float kScoreWidth = 42;
 /// Left free on each side of a match, for the lines that join it to its neighbours.
 constexpr float kLineRoom = 14;
@@ -65,7 +64,7 @@ void BuildMatches(Object& column, int round, const std::vector<int>& slots, Tour
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const bool isUpper = i % 2 == 0;
         const float middle = 1 - static_cast<float>(i | 1) / count;
-        const float bottom = isUpper ? 1 : -1 - kSlotHeight;
+        const float bottom = isUpper ? kSlotGap / 2 : -kSlotGap / 2 - kSlotHeight;
         Object& slot = column.AddChild("Slot").Spanning({0, middle}, {1, middle},
                                                         {kLineRoom, -bottom - kSlotHeight, kLineRoom, bottom});
         slot.Add<Box>(kit::kCard, 10);

@@ -17,6 +17,10 @@ constexpr float kNoticeHeight = 84;
 /// How far a notice reaches left of the final's slots, into the empty middle of the semi-finals: it is 400 wide at the
 /// narrowest screens, and covers the slots whole so that none of them peeps out from behind it.
 constexpr float kNoticeOverhang = 132;
+/// The warning of a team without a starter stands under the final's slots, clear of every slot, where the ribbon of
+/// titles won would be: a team without a starter has won no title yet. It has room there for its words on three lines
+/// at the narrowest screens.
+constexpr float kStarterWarningHeight = 110;
 constexpr float kFadeSeconds = 0.15f;
 
 class FadeIn final : public Component {
@@ -57,26 +61,31 @@ void BuildPrizes(Object& bracket, TournamentView& view) {
     view.tGoldIcon = gold;
 }
 
-kit::Widget<kit::Plate> BuildNotice(Object& column, const char* name, const char* icon, Color color) {
-    auto card = kit::Card(column, name, color).Stretched().WithHeight(kNoticeHeight).Hidden();
+/// Unplaced, and hidden.
+kit::Widget<kit::Plate> BuildNotice(Object& parent, const char* name, const char* icon, Color color) {
+    auto card = kit::Card(parent, name, color).Hidden();
     card->castsShadow = true;
     kit::Icon(card, icon, 56).Anchored(Anchor::Left, {kit::kGap, 3});
     return card;
 }
 
-Object& BuildWarning(Object& column, const char* name, const char* icon, const char* term) {
-    auto card = BuildNotice(column, name, icon, kit::kRed);
+kit::Widget<kit::Plate> BuildWarning(Object& parent, const char* name, const char* icon, const char* term) {
+    auto card = BuildNotice(parent, name, icon, kit::kRed);
     kit::Label(card, Term{term}, kit::kStrong).WithTextSize(23).Stretched({84, 8, kit::kGap, 14}).Wrapped();
     return card;
 }
 
-/// They lie over the later rounds, which are empty whenever there is anything to say.
+/// They lie by or over the later rounds, which are empty whenever there is anything to say.
 void BuildNotices(Object& finalSlots, TournamentView& view) {
-    auto column = kit::Column(finalSlots, kit::kGapSmall).Named("Notices").Stretched({-kNoticeOverhang, 0, 0, 0});
-    view.noStarterWarning = BuildWarning(column, "NoStarterWarning", "player", "SIGN A STARTER TO ENTER");
-    view.lowAbilityWarning = BuildWarning(column, "LowAbilityWarning", "upgrade", "ABILITY TOO LOW");
+    constexpr float kTop = kSlotGap / 2 + kSlotHeight + kit::kGapSmall;
+    view.noStarterWarning = BuildWarning(finalSlots, "NoStarterWarning", "player", "SIGN A STARTER TO ENTER")
+                                .Spanning({0, 0.5f}, {1, 0.5f}, {0, kTop, 0, -kTop - kStarterWarningHeight});
 
-    auto card = BuildNotice(column, "TournamentWaitBox", "clock", kit::kPurple);
+    auto column = kit::Column(finalSlots, kit::kGapSmall).Named("Notices").Stretched({-kNoticeOverhang, 0, 0, 0});
+    view.lowAbilityWarning =
+        BuildWarning(column, "LowAbilityWarning", "upgrade", "ABILITY TOO LOW").Stretched().WithHeight(kNoticeHeight);
+
+    auto card = BuildNotice(column, "TournamentWaitBox", "clock", kit::kPurple).Stretched().WithHeight(kNoticeHeight);
     kit::Label(card, Term{"STARTS IN"}, kit::kStrong).WithTextSize(23).Anchored(Anchor::Left, {88, 3});
     view.tournamentWaitBox = card.Add<TournamentWaitBox>();
     view.tournamentWaitBox->timeText =
