@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -72,6 +73,37 @@ public:
             OpenStandardBag();
             ++opened;
             idle = 0;
+        }
+    }
+
+    void DropZindles(int balls) {
+        for (int idle = 0, dropped = 0; dropped < balls; ++idle) {
+            if (idle == kMostIdleSteps)
+                throw PlayFailure(
+                    fmt::format("no way to the board after {} balls, in scene {}", dropped, Scene::Name()));
+            const std::string scene = driver_.IsRunning() ? Scene::Name() : "";
+            if (scene == "MainUI") {
+                HearCoach();
+                if (Currency::GetNumZindles() <= 0) throw PlayFailure("no zindle is left to drop");
+                // Where a match that ends in a level-up goes.
+                Scene::Load("Zindle");
+                driver_.UntilScene("Zindle");
+            } else if (scene == "Zindle") {
+                // The career's ways out would drop a ball too, uncounted.
+                (void)driver_.RunUntil([] { return IsLive("DropButton") || IsLive("ContinueButton"); }, kSettleSeconds);
+                HearCoach();
+                if (IsLive("DropButton")) {
+                    driver_.Tap("DropButton");
+                    ++dropped;
+                    idle = 0;
+                    // Closes the prize.
+                    Go("ContinueButton");
+                } else if (IsLive("ContinueButton")) {
+                    driver_.Tap("ContinueButton");
+                }
+            } else {
+                Step();
+            }
         }
     }
 
@@ -354,6 +386,10 @@ CareerReport PlayCareer(Driver& driver, int titles) {
 
 void OpenBags(Driver& driver, int bags) {
     Career(driver).OpenBags(bags);
+}
+
+void DropZindles(Driver& driver, int balls) {
+    Career(driver).DropZindles(balls);
 }
 
 }  // namespace dunkora
