@@ -348,7 +348,10 @@ private:
             if (reward.type == BagReward::Type::Gold) gold += reward.amount;
             if (reward.type == BagReward::Type::Cash) cash += reward.amount;
         }
-        Use<Preferences>().Flush();
+        Preferences& prefs = Use<Preferences>();
+        prefs.Flush();
+        // A deal that did not reach the disk, on a full one say, is not the user's yet.
+        if (prefs.IsSavingFailing()) return;
         // Unbuffered, so that a kill cannot lose it.
         fmt::print(stderr, "a bag of {} gold and {} cash\n", gold, cash);
     }
