@@ -244,6 +244,18 @@ TEST_F(ZindleBoardTest, StandAlonePointsAddUpAndANewGameStartsOver) {
     EXPECT_EQ(board->bestScoreText->Shown(), "BEST: 5,075");
 }
 
+TEST_F(ZindleBoardTest, AStandAloneGameIsKeptFromTheBallThatEndsIt) {
+    OpenStandAloneBoard();
+    DropOnto({"500", MedPrize, 500});
+    DropOnto({"GAME OVER", GameOver, 0});
+    ASSERT_FALSE(board->gameResults->object().IsActive());
+    // The launch ends before the results show, as if killed.
+    Relaunch();
+    EXPECT_EQ(Stored("NUM_WINS"), 1);
+    EXPECT_EQ(Stored("ZINDLE_BEST"), 500);
+    EXPECT_EQ(Stored("ZINDLES") + Stored("ZINDLE_IN_PLAY") + Stored("NUM_ZINDLE_PRIZES"), 0);
+}
+
 TEST_F(ZindleBoardTest, TheRatingPromptFollowsOneNewBestFromTheFifthGame) {
     options.offline = true;
     Relaunch();

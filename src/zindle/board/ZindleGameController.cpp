@@ -196,15 +196,15 @@ void ZindleGameController::UpdateScore(int added, int speed) {
 
 void ZindleGameController::GameOver() {
     GameSounds::instance->Play_chime_2_beeps();
-    StartRoutine(EndGame());
+    StartRoutine(EndGame(ZindleGameResults::RecordGame(score_)));
 }
 
-Routine ZindleGameController::EndGame() {
+Routine ZindleGameController::EndGame(ZindleGameResults::FinishedGame game) {
     co_await Seconds(kBuzzerDelaySeconds);
     GameSounds::instance->Play_bball_buzzer();
     co_await Seconds(kResultsDelaySeconds);
     gameResults->object().SetActive(true);
-    gameResults->SetScore(score_);
+    gameResults->SetScore(game);
     // The console beside the panel would otherwise still show the record that was just beaten.
     ZindleGameResults::ShowBest(*bestScoreText);
     awaiting_ = Awaiting::NewGame;
