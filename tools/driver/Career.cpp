@@ -1,6 +1,7 @@
 #include "driver/Career.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,11 @@
 #include "roster/bags/OpenBag.h"
 #include "roster/model/Players.h"
 #include "roster/model/Upgrades.h"
+#include "zindle/board/Zindle.h"
+#include "zindle/board/ZindleGameController.h"
+#include "zindle/model/ZindleMode.h"
+#include "zindle/slots/PrizeSlotHolder.h"
+#include "zindle/slots/PrizeSlotUI.h"
 
 namespace dunkora {
 namespace {
@@ -35,6 +41,8 @@ constexpr double kSettleSeconds = 1.5;
 /// Past a timer's end, for the screens' own timers to notice.
 constexpr double kSpareSeconds = 5;
 constexpr const char* kBagCards[] = {"Card0", "Card1", "Card2"};
+/// The board's buttons, in the order that the bot takes them.
+constexpr std::array<std::string_view, 3> kOnTheBoard = {"DropButton", "ContinueButton", "NewGameButton"};
 /// Buttons that close whatever stands in the way, tried in this order.
 constexpr const char* kWaysOut[] = {
     "CoachButton", "DropButton", "ContinueButton", "ContinueReplayButton", "ClaimButton", "CloseButton", "OK"};
@@ -90,17 +98,24 @@ public:
                 driver_.UntilScene("Zindle");
             } else if (scene == "Zindle") {
                 // The career's ways out would drop a ball too, uncounted.
-                (void)driver_.RunUntil([] { return IsLive("DropButton") || IsLive("ContinueButton"); }, kSettleSeconds);
+                const auto offered = [] { return std::ranges::any_of(kOnTheBoard, IsLive); };
+                (void)driver_.RunUntil(offered, kSettleSeconds);
                 HearCoach();
                 if (IsLive("DropButton")) {
                     driver_.Tap("DropButton");
                     ++dropped;
                     idle = 0;
-                    // Closes the prize.
-                    Go("ContinueButton");
-                } else if (IsLive("ContinueButton")) {
-                    driver_.Tap("ContinueButton");
+                    // The main game's prize is closed; the stand-alone game has none.
+                    if (IsDunkoraBuild())
+                        Go("ContinueButton");
+                    else
+                        ReportGameOver();
+                } else if (const auto button = std::ranges::find_if(kOnTheBoard, IsLive); button != kOnTheBoard.end()) {
+                    driver_.Tap(*button);
                 }
+            } else if (driver_.IsRunning() && driver_.options.app == App::Zindle) {
+                // Its loader, which opens the board at once: the career's ways out would drop a ball there.
+                driver_.Wait(kSettleSeconds);
             } else {
                 Step();
             }
@@ -338,6 +353,21 @@ private:
         ReportDeal();
         for (const char* card : kBagCards) Go(card);
         Go("DoneButton");
+    }
+
+    /// Waits for the stand-alone ball to land and, if it ends the game, prints so once the game is on disk, for a check
+    /// of what a save has to hold.
+    void ReportGameOver() {
+        const Ref<ZindleGameController> board = Scene::FindFirst<ZindleGameController>();
+        if (!driver_.RunUntil([&] { return board->zindle->DidReachPrizeSlot(); }))
+            throw PlayFailure("the ball never landed");
+        // Every tile but a game over blinks once the ball is in it.
+        const auto isReached = [](const Ref<Object>& slot) { return slot->GetInChildren<PrizeSlotUI>()->IsReached(); };
+        if (std::ranges::any_of(board->prizeSlotHolder->prizeSlotHolderUI->slots, isReached)) return;
+        Preferences& prefs = Use<Preferences>();
+        prefs.Flush();
+        if (prefs.IsSavingFailing()) return;
+        fmt::print(stderr, "a game over\n");
     }
 
     /// Prints the money that the bag's cards hold once the deal is on disk, for a check of what a save has to hold.
