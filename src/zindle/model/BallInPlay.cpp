@@ -21,6 +21,8 @@ constexpr char kLandedKey[] = "ZINDLE_LANDED";
 /// Every prize paid, for the books.
 constexpr char kNumPrizesKey[] = "NUM_ZINDLE_PRIZES";
 constexpr char kSource[] = "zindle";
+/// Of a zindle given back, for its revenue counter.
+constexpr char kGivenBackSource[] = "unfinishedDrop";
 
 /// A prize of the table only: a save can hold anything.
 bool IsOnTheBoard(PrizeSlot::SlotType type, int amount) {

@@ -9,9 +9,6 @@ namespace dunkora {
 /// prize of one that had landed and gives back the zindle of one that was still falling.
 class BallInPlay {
 public:
-    /// The source of a zindle given back, for its revenue counter.
-    static constexpr char kGivenBackSource[] = "unfinishedDrop";
-
     /// Spends a zindle on a new ball; false, with nothing spent, when there is none.
     static bool Drop();
     /// The ball's prize, from now on the player's even if the pop-up that pays it never shows.
