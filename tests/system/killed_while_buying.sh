@@ -34,6 +34,11 @@ fail() {
     exit 1
 }
 
+# The line of the bot's script that failed, why, and in which scene.
+failure() {
+    grep -A 3 '^line ' "$work/log" || tail -n 5 "$work/log"
+}
+
 # Prints the cash and the gold that the save cannot account for, which must both be 0. It knows the price of each
 # starter sold for cash, which is all the bot signs, the rules of upgrade prices: the step up from level l costs 650
 # cash, or for speed round(1.5 step) - 1 gold, times the multiplier, where step is 1 up to level 1 and l + 1 above; and
@@ -81,7 +86,7 @@ games=0 gamesBefore=0 bestBefore=0
 kill_alone() {
     "$playtest" --app zindle --offline --data-dir "$work/alone" --seed "$kill" "$work/alone.play" >"$work/log" 2>&1 &
     sleep "$1"
-    kill -KILL $! 2>/dev/null || { wait $! || true; fail "the stand-alone bot stopped: $(tail -n 5 "$work/log")"; }
+    kill -KILL $! 2>/dev/null || { wait $! || true; fail "the stand-alone bot stopped: $(failure)"; }
     wait $! 2>/dev/null || true
     # What the bot saw end, each game once it was saved.
     games=$((games + $(grep -c '^a game over' "$work/log" || true)))
@@ -123,7 +128,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     "$playtest" --data-dir "$work/data" --seed "$kill" "$script" >"$work/log" 2>&1 &
     sleep "$delay"
     if ! kill -KILL $! 2>/dev/null; then
-        wait $! || fail "the bot failed: $(tail -n 5 "$work/log")"
+        wait $! || fail "the bot failed: $(failure)"
         # Only the career is long enough to end the test; the others are checked as if killed at their end.
         if [[ $script == "$work/career.play" ]]; then break; fi
     else

@@ -16,6 +16,7 @@
 #include "core/model/Stats.h"
 #include "driver/Autoplay.h"
 #include "driver/Driver.h"
+#include "online/model/AchievementsManager.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
@@ -85,10 +86,14 @@ public:
     }
 
     void DropZindles(int balls) {
-        for (int idle = 0, dropped = 0; dropped < balls; ++idle) {
+        driver_.Open();
+        // As the game counts them, since the career's ways out may drop a ball too on the way to the board.
+        const int first = AchievementsManager::GetNumZindlesDropped();
+        const auto dropped = [first] { return AchievementsManager::GetNumZindlesDropped() - first; };
+        for (int idle = 0; dropped() < balls; ++idle) {
             if (idle == kMostIdleSteps)
                 throw PlayFailure(
-                    fmt::format("no way to the board after {} balls, in scene {}", dropped, Scene::Name()));
+                    fmt::format("no way to the board after {} balls, in scene {}", dropped(), Scene::Name()));
             const std::string scene = driver_.IsRunning() ? Scene::Name() : "";
             if (scene == "MainUI") {
                 HearCoach();
@@ -97,13 +102,12 @@ public:
                 Scene::Load("Zindle");
                 driver_.UntilScene("Zindle");
             } else if (scene == "Zindle") {
-                // The career's ways out would drop a ball too, uncounted.
                 const auto offered = [] { return std::ranges::any_of(kOnTheBoard, IsLive); };
                 (void)driver_.RunUntil(offered, kSettleSeconds);
                 HearCoach();
-                if (IsLive("DropButton")) {
-                    driver_.Tap("DropButton");
-                    ++dropped;
+                const int before = dropped();
+                if (IsLive("DropButton")) driver_.Tap("DropButton");
+                if (dropped() > before) {
                     idle = 0;
                     // The main game's prize is closed; the stand-alone game has none.
                     if (IsDunkoraBuild())
@@ -114,7 +118,7 @@ public:
                     driver_.Tap(*button);
                 }
             } else if (driver_.IsRunning() && driver_.options.app == App::Zindle) {
-                // Its loader, which opens the board at once: the career's ways out would drop a ball there.
+                // Its loader, which opens the board at once.
                 driver_.Wait(kSettleSeconds);
             } else {
                 Step();
