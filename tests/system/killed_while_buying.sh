@@ -91,10 +91,12 @@ kill_alone() {
     # What the bot saw end, each game once it was saved.
     games=$((games + $(grep -c '^a game over' "$work/log" || true)))
     [[ -f $alone/save.db ]] || return 0
-    rm -rf "$work/copy" && mkdir "$work/copy" && cp "$alone"/save.db* "$work/copy/"
-    [[ $(sqlite3 "$work/copy/save.db" 'PRAGMA integrity_check') == ok ]] || fail "the stand-alone save is damaged"
-    [[ $(sqlite3 "$work/copy/save.db" 'SELECT count(*) FROM sqlite_master WHERE name = "preferences"') == 1 ]] || return 0
-    read -r counted best zindles < <(sqlite3 -separator ' ' "$work/copy/save.db" 'SELECT
+    # Apart from the game's copy, from which the next run of zindles learns what that save holds.
+    local copy=$work/alone-copy
+    rm -rf "$copy" && mkdir "$copy" && cp "$alone"/save.db* "$copy/"
+    [[ $(sqlite3 "$copy/save.db" 'PRAGMA integrity_check') == ok ]] || fail "the stand-alone save is damaged"
+    [[ $(sqlite3 "$copy/save.db" 'SELECT count(*) FROM sqlite_master WHERE name = "preferences"') == 1 ]] || return 0
+    read -r counted best zindles < <(sqlite3 -separator ' ' "$copy/save.db" 'SELECT
         coalesce(sum(CASE key WHEN "NUM_WINS" THEN value END), 0),
         coalesce(sum(CASE key WHEN "ZINDLE_BEST" THEN value END), 0),
         count(CASE WHEN key IN ("ZINDLES", "ZINDLE_IN_PLAY", "ZINDLE_LANDED", "NUM_ZINDLE_PRIZES") THEN 1 END)
