@@ -37,7 +37,7 @@ bool BallInPlay::Drop() {
     // A ball left unpaid by a board that closed under it.
     SettleUnfinished();
     if (!Currency::UseZindle()) return false;
-    Use<Preferences>().SetInt(kInPlayKey, 1);
+    PlayerPrefsHelper::SetInt(kInPlayKey, 1, kLocalOnly);
     return true;
 }
 
@@ -76,7 +76,7 @@ void BallInPlay::SettleUnfinished() {
 }
 
 bool BallInPlay::IsInPlay() {
-    return Use<Preferences>().GetInt(kInPlayKey) != 0;
+    return PlayerPrefsHelper::GetInt(kInPlayKey) != 0;
 }
 
 }  // namespace dunkora
