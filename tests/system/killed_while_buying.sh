@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The bot's career is killed at 100 seeded moments while it earns prize money and spends it on signings and upgrades;
-# every fourth time it opens bag after bag instead. After each kill the save must be whole, and its books must balance:
-# the cash and gold granted, less what is left, is exactly the price of what is owned, in training or bought as bags.
-# A purchase saved without its payment, or the other way round, breaks them. Every bag bought must have been dealt,
-# and the money of every bag dealt must be saved, turned or not. Neither titles nor earnings may go back. Each
-# relaunch must then find the save readable and carry on.
+# every fourth time it opens bag after bag instead, and every fourth time drops zindle after zindle on the board, in
+# the game or, every other time, in the stand-alone board with a save of its own.
+# After each kill the save must be whole, and its books must balance: the cash and gold granted, less what is left, is
+# exactly the price of what is owned, in training or bought as bags. A purchase saved without its payment, or the other
+# way round, breaks them. Every bag bought must have been dealt, and the money of every bag dealt must be saved,
+# turned or not. Every zindle spent must have dropped a ball, and every ball must be paid, given back, or saved as
+# still in play for the next launch to settle; every stand-alone game that ended must be counted, and the stand-alone
+# save must hold no zindles. Neither titles, earnings nor the stand-alone record may go back. Each relaunch must then
+# find the save readable and carry on.
 set -euo pipefail
 
 playtest=$1/dunkora-playtest
@@ -20,10 +24,19 @@ profile=$work/data/profiles/default
 # Gold for the bags, granted as the game would, with its revenue counter.
 printf 'set GOLD %d\nset GOLD_REV_purse %d\n' 10000 10000 >"$work/purse.play"
 "$playtest" --data-dir "$work/data" "$work/purse.play"
+# More balls than the bot can drop before it is killed, so that it is killed in the fall or near it.
+balls=20
+printf 'launch\nzindles 100000\n' >"$work/alone.play"
+alone=$work/alone/zindle/profiles/default
 
 fail() {
     echo "FAILED after kill $kill: $*" >&2
     exit 1
+}
+
+# The line of the bot's script that failed, why, and in which scene.
+failure() {
+    grep -A 3 '^line ' "$work/log" || tail -n 5 "$work/log"
 }
 
 # Prints the cash and the gold that the save cannot account for, which must both be 0. It knows the price of each
@@ -39,8 +52,13 @@ unaccounted() {
         { value[$1] = $2 }
         $1 ~ /^CASH_REV_/ { granted += $2 }
         $1 ~ /^GOLD_REV_/ { goldGranted += $2 }
+        $1 ~ /^ZINDLES_COLLECTED_/ { zindlesGranted += $2 }
         END {
             multiplier = value["UPGRADE_PRICE_MULTIPLIER"] < 1 ? 1 : value["UPGRADE_PRICE_MULTIPLIER"]
+            # A ball is dropped in the write that spends its zindle, and paid in the write that ends it.
+            if (zindlesGranted - value["ZINDLES"] != value["NUM_ZINDLES_DROPPED"]) { print "a zindle spent without a drop"; exit }
+            settled = value["NUM_ZINDLE_PRIZES"] + value["ZINDLES_COLLECTED_unfinishedDrop"] + (value["ZINDLE_IN_PLAY"] != 0)
+            if (settled != value["NUM_ZINDLES_DROPPED"]) { print "a ball dropped but neither paid nor given back"; exit }
             # A bag is dealt, and all that its cards hold granted, in the write that pays for it.
             if (value["NUM_BAGS_OPENED"] < value["PURCHSED_BAG"]) { print "a bag bought but not dealt"; exit }
             goldSpent = 10 * value["PURCHSED_BAG"]
@@ -63,18 +81,61 @@ unaccounted() {
         }'
 }
 
+# Kills the stand-alone board after $1 seconds and checks its save.
+games=0 gamesBefore=0 bestBefore=0
+kill_alone() {
+    "$playtest" --app zindle --offline --data-dir "$work/alone" --seed "$kill" "$work/alone.play" >"$work/log" 2>&1 &
+    sleep "$1"
+    kill -KILL $! 2>/dev/null || { wait $! || true; fail "the stand-alone bot stopped: $(failure)"; }
+    wait $! 2>/dev/null || true
+    # What the bot saw end, each game once it was saved.
+    games=$((games + $(grep -c '^a game over' "$work/log" || true)))
+    [[ -f $alone/save.db ]] || return 0
+    # Apart from the game's copy, from which the next run of zindles learns what that save holds.
+    local copy=$work/alone-copy
+    rm -rf "$copy" && mkdir "$copy" && cp "$alone"/save.db* "$copy/"
+    [[ $(sqlite3 "$copy/save.db" 'PRAGMA integrity_check') == ok ]] || fail "the stand-alone save is damaged"
+    [[ $(sqlite3 "$copy/save.db" 'SELECT count(*) FROM sqlite_master WHERE name = "preferences"') == 1 ]] || return 0
+    read -r counted best zindles < <(sqlite3 -separator ' ' "$copy/save.db" 'SELECT
+        coalesce(sum(CASE key WHEN "NUM_WINS" THEN value END), 0),
+        coalesce(sum(CASE key WHEN "ZINDLE_BEST" THEN value END), 0),
+        count(CASE WHEN key IN ("ZINDLES", "ZINDLE_IN_PLAY", "ZINDLE_LANDED", "NUM_ZINDLE_PRIZES") THEN 1 END)
+        FROM preferences')
+    ((counted >= games)) || fail "$games stand-alone games ended, of which the save counts $counted"
+    ((counted >= gamesBefore && best >= bestBefore)) ||
+        fail "the stand-alone record went from $gamesBefore games and $bestBefore best to $counted and $best"
+    ((zindles == 0)) || fail "the stand-alone save holds zindles or a ball in play"
+    gamesBefore=$counted bestBefore=$best
+}
+
 titles=0 earnedBefore=0 bagGold=0 bagCash=0
 for ((kill = 1; kill <= kills; ++kill)); do
     delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
+    if ((kill % 8 == 6)); then
+        kill_alone "$delay"
+        continue
+    fi
     script=$work/career.play
     ((kill % 4)) || script=$work/bags.play
+    if ((kill % 4 == 2)); then
+        # The zindles granted as a level-up would, with their revenue counter, on top of what the save holds.
+        read -r zindles purse < <(sqlite3 -separator ' ' "$work/copy/save.db" 'SELECT
+            coalesce(sum(CASE key WHEN "ZINDLES" THEN value END), 0),
+            coalesce(sum(CASE key WHEN "ZINDLES_COLLECTED_purse" THEN value END), 0) FROM preferences' 2>/dev/null ||
+            echo 0 0)
+        script=$work/zindles.play
+        printf 'set ZINDLES %d\nset ZINDLES_COLLECTED_purse %d\nlaunch\nzindles %d\n' \
+            $((zindles + balls)) $((purse + balls)) "$balls" >"$script"
+    fi
     "$playtest" --data-dir "$work/data" --seed "$kill" "$script" >"$work/log" 2>&1 &
     sleep "$delay"
     if ! kill -KILL $! 2>/dev/null; then
-        wait $! || fail "the bot failed: $(tail -n 5 "$work/log")"
-        break
+        wait $! || fail "the bot failed: $(failure)"
+        # Only the career is long enough to end the test; the others are checked as if killed at their end.
+        if [[ $script == "$work/career.play" ]]; then break; fi
+    else
+        wait $! 2>/dev/null || true
     fi
-    wait $! 2>/dev/null || true
     # What the bot saw dealt, each bag once it was saved.
     read -r gold cash < <(awk '/^a bag of/ { gold += $4; cash += $7 } END { print gold + 0, cash + 0 }' "$work/log")
     bagGold=$((bagGold + gold)) bagCash=$((bagCash + cash))
@@ -101,5 +162,8 @@ for ((kill = 1; kill <= kills; ++kill)); do
     titles=$now earnedBefore=$earned
 done
 compgen -G "$profile/*unreadable*" >/dev/null && fail "a save was set aside as unreadable"
-bags=$(sqlite3 "$profile/save.db" 'SELECT coalesce(sum(value), 0) FROM preferences WHERE key = "PURCHSED_BAG"')
-echo "$((kill - 1)) kills; $titles tournaments won; $bags bags bought; the books balanced each time"
+read -r bags drops < <(sqlite3 -separator ' ' "$profile/save.db" 'SELECT
+    coalesce(sum(CASE key WHEN "PURCHSED_BAG" THEN value END), 0),
+    coalesce(sum(CASE key WHEN "NUM_ZINDLES_DROPPED" THEN value END), 0) FROM preferences')
+echo "$((kill - 1)) kills; $titles tournaments won; $bags bags bought; $drops zindles dropped; $gamesBefore stand-alone" \
+    "games; the books balanced each time"

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "career/model/TourRequests.h"
 #include "core/model/Currency.h"
 #include "core/widgets/NumTallyUpper.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Random.h"
 #include "platform/ui/Text.h"
 #include "roster/model/BagStock.h"
@@ -132,6 +134,37 @@ TEST_F(ZindleBoardTest, EachKindOfPrizeIsPaidAsThePopUpOpens) {
     EXPECT_EQ(Currency::GetCurrentGold(), 25);
 }
 
+TEST_F(ZindleBoardTest, ABallCutShortIsPaidOrGivenBackByTheNextLaunch) {
+    options.offline = true;
+    const PrizeSlot prize{"900", CashPrize, 900};
+    const struct {
+        const char* when;
+        std::function<bool(const ZindleGameController&)> until;
+        int cash, zindles;
+    } cases[] = {
+        {"falling", [](const auto& b) { return b.zindle->body->Velocity().y < -1; }, 0, 1},
+        {"landed", [](const auto& b) { return b.zindle->DidReachPrizeSlot(); }, 900, 0},
+        {"paid", [](const auto& b) { return b.dunkoraPrizeReward->object().IsActive(); }, 900, 0},
+    };
+    for (const auto& [when, until, cash, zindles] : cases) {
+        SCOPED_TRACE(when);
+        Relaunch();
+        Store("CASH_REV_zindle", 0);
+        Store("ZINDLES_COLLECTED_unfinishedDrop", 0);
+        OpenBoard(1);
+        UntilShown(*board->dropBallButton);
+        board->prizeSlotHolder->slots.fill(prize);
+        Tap("DropButton");
+        ASSERT_TRUE(RunUntil([&] { return until(*board); }));
+        // The launch ends here, as if killed: nothing more of it reaches the save.
+        Launch();
+        Wait(0.1);
+        EXPECT_EQ(Stored("CASH_REV_zindle"), cash);
+        EXPECT_EQ(Stored("ZINDLES"), zindles);
+        EXPECT_EQ(Stored("ZINDLES_COLLECTED_unfinishedDrop"), zindles);
+    }
+}
+
 TEST_F(ZindleBoardTest, SecondPressesAreIgnored) {
     OpenBoard(3);
     UntilShown(*board->dropBallButton);
@@ -209,6 +242,18 @@ TEST_F(ZindleBoardTest, StandAlonePointsAddUpAndANewGameStartsOver) {
     EXPECT_EQ(board->headingText->Shown(), "ZINDLE");
     EXPECT_EQ(board->scoreAmtText->text->Shown(), "0");
     EXPECT_EQ(board->bestScoreText->Shown(), "BEST: 5,075");
+}
+
+TEST_F(ZindleBoardTest, AStandAloneGameIsKeptFromTheBallThatEndsIt) {
+    OpenStandAloneBoard();
+    DropOnto({"500", MedPrize, 500});
+    DropOnto({"GAME OVER", GameOver, 0});
+    ASSERT_FALSE(board->gameResults->object().IsActive());
+    // The launch ends before the results show, as if killed.
+    Relaunch();
+    EXPECT_EQ(Stored("NUM_WINS"), 1);
+    EXPECT_EQ(Stored("ZINDLE_BEST"), 500);
+    EXPECT_EQ(Stored("ZINDLES") + Stored("ZINDLE_IN_PLAY") + Stored("NUM_ZINDLE_PRIZES"), 0);
 }
 
 TEST_F(ZindleBoardTest, TheRatingPromptFollowsOneNewBestFromTheFifthGame) {

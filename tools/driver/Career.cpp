@@ -1,7 +1,9 @@
 #include "driver/Career.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -14,6 +16,7 @@
 #include "core/model/Stats.h"
 #include "driver/Autoplay.h"
 #include "driver/Driver.h"
+#include "online/model/AchievementsManager.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
@@ -22,6 +25,11 @@
 #include "roster/bags/OpenBag.h"
 #include "roster/model/Players.h"
 #include "roster/model/Upgrades.h"
+#include "zindle/board/Zindle.h"
+#include "zindle/board/ZindleGameController.h"
+#include "zindle/model/ZindleMode.h"
+#include "zindle/slots/PrizeSlotHolder.h"
+#include "zindle/slots/PrizeSlotUI.h"
 
 namespace dunkora {
 namespace {
@@ -34,6 +42,8 @@ constexpr double kSettleSeconds = 1.5;
 /// Past a timer's end, for the screens' own timers to notice.
 constexpr double kSpareSeconds = 5;
 constexpr const char* kBagCards[] = {"Card0", "Card1", "Card2"};
+/// The board's buttons, in the order that the bot takes them.
+constexpr std::array<std::string_view, 3> kOnTheBoard = {"DropButton", "ContinueButton", "NewGameButton"};
 /// Buttons that close whatever stands in the way, tried in this order.
 constexpr const char* kWaysOut[] = {
     "CoachButton", "DropButton", "ContinueButton", "ContinueReplayButton", "ClaimButton", "CloseButton", "OK"};
@@ -72,6 +82,47 @@ public:
             OpenStandardBag();
             ++opened;
             idle = 0;
+        }
+    }
+
+    void DropZindles(int balls) {
+        driver_.Open();
+        // As the game counts them, since the career's ways out may drop a ball too on the way to the board.
+        const int first = AchievementsManager::GetNumZindlesDropped();
+        const auto dropped = [first] { return AchievementsManager::GetNumZindlesDropped() - first; };
+        for (int idle = 0; dropped() < balls; ++idle) {
+            if (idle == kMostIdleSteps)
+                throw PlayFailure(
+                    fmt::format("no way to the board after {} balls, in scene {}", dropped(), Scene::Name()));
+            const std::string scene = driver_.IsRunning() ? Scene::Name() : "";
+            if (scene == "MainUI") {
+                HearCoach();
+                if (Currency::GetNumZindles() <= 0) throw PlayFailure("no zindle is left to drop");
+                // Where a match that ends in a level-up goes.
+                Scene::Load("Zindle");
+                driver_.UntilScene("Zindle");
+            } else if (scene == "Zindle") {
+                const auto offered = [] { return std::ranges::any_of(kOnTheBoard, IsLive); };
+                (void)driver_.RunUntil(offered, kSettleSeconds);
+                HearCoach();
+                const int before = dropped();
+                if (IsLive("DropButton")) driver_.Tap("DropButton");
+                if (dropped() > before) {
+                    idle = 0;
+                    // The main game's prize is closed; the stand-alone game has none.
+                    if (IsDunkoraBuild())
+                        Go("ContinueButton");
+                    else
+                        ReportGameOver();
+                } else if (const auto button = std::ranges::find_if(kOnTheBoard, IsLive); button != kOnTheBoard.end()) {
+                    driver_.Tap(*button);
+                }
+            } else if (driver_.IsRunning() && driver_.options.app == App::Zindle) {
+                // Its loader, which opens the board at once.
+                driver_.Wait(kSettleSeconds);
+            } else {
+                Step();
+            }
         }
     }
 
@@ -308,6 +359,21 @@ private:
         Go("DoneButton");
     }
 
+    /// Waits for the stand-alone ball to land and, if it ends the game, prints so once the game is on disk, for a check
+    /// of what a save has to hold.
+    void ReportGameOver() {
+        const Ref<ZindleGameController> board = Scene::FindFirst<ZindleGameController>();
+        if (!driver_.RunUntil([&] { return board->zindle->DidReachPrizeSlot(); }))
+            throw PlayFailure("the ball never landed");
+        // Every tile but a game over blinks once the ball is in it.
+        const auto isReached = [](const Ref<Object>& slot) { return slot->GetInChildren<PrizeSlotUI>()->IsReached(); };
+        if (std::ranges::any_of(board->prizeSlotHolder->prizeSlotHolderUI->slots, isReached)) return;
+        Preferences& prefs = Use<Preferences>();
+        prefs.Flush();
+        if (prefs.IsSavingFailing()) return;
+        fmt::print(stderr, "a game over\n");
+    }
+
     /// Prints the money that the bag's cards hold once the deal is on disk, for a check of what a save has to hold.
     static void ReportDeal() {
         int gold = 0, cash = 0;
@@ -316,7 +382,10 @@ private:
             if (reward.type == BagReward::Type::Gold) gold += reward.amount;
             if (reward.type == BagReward::Type::Cash) cash += reward.amount;
         }
-        Use<Preferences>().Flush();
+        Preferences& prefs = Use<Preferences>();
+        prefs.Flush();
+        // A deal that did not reach the disk, on a full one say, is not the user's yet.
+        if (prefs.IsSavingFailing()) return;
         // Unbuffered, so that a kill cannot lose it.
         fmt::print(stderr, "a bag of {} gold and {} cash\n", gold, cash);
     }
@@ -354,6 +423,10 @@ CareerReport PlayCareer(Driver& driver, int titles) {
 
 void OpenBags(Driver& driver, int bags) {
     Career(driver).OpenBags(bags);
+}
+
+void DropZindles(Driver& driver, int balls) {
+    Career(driver).DropZindles(balls);
 }
 
 }  // namespace dunkora

@@ -29,4 +29,9 @@ CareerReport PlayCareer(Driver& driver, int titles);
 /// if it is short of gold or gets nowhere.
 void OpenBags(Driver& driver, int bags);
 
+/// Drops `balls` zindles on the board and takes each prize, opening the board from the menu as a level-up would. It
+/// gets to the menu as `OpenBags` does. In the stand-alone game it plays one game after another and prints to standard
+/// error each game's end as soon as it is saved. Throws a `PlayFailure` if it runs out of zindles or gets nowhere.
+void DropZindles(Driver& driver, int balls);
+
 }  // namespace dunkora

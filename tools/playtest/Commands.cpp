@@ -225,6 +225,7 @@ const Choices<Command> kCommands{
     {"autoplay", [](Driver& driver, Line& line) { Autoplay(driver, line.NumberOr(kLongestAutoplay)); }},
     {"career", RunCareer},
     {"bags", [](Driver& driver, Line& line) { OpenBags(driver, line.Integer()); }},
+    {"zindles", [](Driver& driver, Line& line) { DropZindles(driver, line.Integer()); }},
     {"monkey", [](Driver& driver, Line& line) { RunMonkey(driver, line.Integer()); }},
     {"expect", Expect},
     {"print", Print},

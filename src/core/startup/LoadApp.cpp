@@ -23,6 +23,7 @@
 #include "platform/scene/Scene.h"
 #include "roster/model/Players.h"
 #include "roster/model/TeamName.h"
+#include "zindle/model/BallInPlay.h"
 
 namespace dunkora {
 namespace {
@@ -73,6 +74,7 @@ void LoadApp::Awake() {
 
 void LoadApp::Start() {
     CountLaunch();
+    BallInPlay::SettleUnfinished();
     SetUpWomenOnce();
     MuteButton::RestoreListenerVolume();
     PlayFabManager::instance->LoginAsGuest(true);

@@ -13,6 +13,8 @@ namespace {
 
 using namespace achievements;
 
+constexpr char kNumZindlesDroppedKey[] = "NUM_ZINDLES_DROPPED";
+
 void Advance(std::initializer_list<Achievement> counted, int steps) {
     for (const auto& achievement : counted) SocialPlatform::Instance().IncrementAchievement(achievement.id, steps);
 }
@@ -61,8 +63,12 @@ void AchievementsManager::OpenedBag() {
 }
 
 void AchievementsManager::DroppedZindle() {
-    PlayerPrefsHelper::AddInt("NUM_ZINDLES_DROPPED", 1, kLocalOnly);
+    PlayerPrefsHelper::AddInt(kNumZindlesDroppedKey, 1, kLocalOnly);
     Advance({kZindles1, kZindles2}, 1);
+}
+
+int AchievementsManager::GetNumZindlesDropped() {
+    return PlayerPrefsHelper::GetInt(kNumZindlesDroppedKey);
 }
 
 void AchievementsManager::FullyUpgradedPlayer() {

@@ -11,6 +11,7 @@ public:
     static int GetNumDoubleDigitScoringCategories();
     static void OpenedBag();
     static void DroppedZindle();
+    static int GetNumZindlesDropped();
     static void FullyUpgradedPlayer();
 };
 

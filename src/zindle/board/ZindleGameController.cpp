@@ -13,6 +13,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Text.h"
 #include "zindle/board/Zindle.h"
+#include "zindle/model/BallInPlay.h"
 #include "zindle/model/ZindleMode.h"
 #include "zindle/slots/DunkoraPrizeReward.h"
 #include "zindle/slots/PrizeSlotHolder.h"
@@ -98,7 +99,7 @@ void ZindleGameController::NextBall() {
 void ZindleGameController::DropBall() {
     if (!Accept(Awaiting::Drop)) return;
     GameSounds::instance->Play_select();
-    if (IsDunkoraBuild() && !Currency::UseZindle()) {
+    if (IsDunkoraBuild() && !BallInPlay::Drop()) {
         ShowOutOfBalls();
         return;
     }
@@ -110,6 +111,7 @@ void ZindleGameController::DropBall() {
 
 void ZindleGameController::ReachedSlot(const PrizeSlot& slot) {
     if (IsDunkoraBuild()) {
+        BallInPlay::Land(slot);
         StartRoutine(PresentPrize(slot));
     } else {
         AddZindlePrize(slot.amount);
@@ -194,15 +196,15 @@ void ZindleGameController::UpdateScore(int added, int speed) {
 
 void ZindleGameController::GameOver() {
     GameSounds::instance->Play_chime_2_beeps();
-    StartRoutine(EndGame());
+    StartRoutine(EndGame(ZindleGameResults::RecordGame(score_)));
 }
 
-Routine ZindleGameController::EndGame() {
+Routine ZindleGameController::EndGame(ZindleGameResults::FinishedGame game) {
     co_await Seconds(kBuzzerDelaySeconds);
     GameSounds::instance->Play_bball_buzzer();
     co_await Seconds(kResultsDelaySeconds);
     gameResults->object().SetActive(true);
-    gameResults->SetScore(score_);
+    gameResults->SetScore(game);
     // The console beside the panel would otherwise still show the record that was just beaten.
     ZindleGameResults::ShowBest(*bestScoreText);
     awaiting_ = Awaiting::NewGame;

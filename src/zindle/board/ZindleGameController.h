@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "zindle/model/PrizeSlot.h"
+#include "zindle/standalone/ZindleGameResults.h"
 
 namespace dunkora {
 
@@ -12,7 +13,6 @@ class NumTallyUpper;
 class PrizeSlotHolder;
 class Text;
 class Zindle;
-class ZindleGameResults;
 
 /// Runs the board, one ball after another. In the main game each ball costs a zindle and wins a prize; stand-alone, the
 /// balls are free and score points until one lands on a game over.
@@ -64,7 +64,7 @@ private:
 
     void AddZindlePrize(int amount);
     void UpdateScore(int added, int speed);
-    Routine EndGame();
+    Routine EndGame(ZindleGameResults::FinishedGame game);
 
     Awaiting awaiting_ = Awaiting::Nothing;
     int score_ = 0;

@@ -17,9 +17,6 @@ public:
 
     void SetReward(const PrizeSlot& slot);
     void CloseOnClick();
-
-private:
-    static void SaveReward(PrizeSlot::SlotType type, int quantity);
 };
 
 }  // namespace dunkora

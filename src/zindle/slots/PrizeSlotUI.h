@@ -20,6 +20,7 @@ public:
     Color labelFlickerColor, bgFlickerColor;
 
     void BallReachedSlot();
+    bool IsReached() const { return reachedSlot_; }
 
 private:
     void Awake() override;

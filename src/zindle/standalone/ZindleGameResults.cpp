@@ -30,9 +30,13 @@ void ZindleGameResults::ShowBest(Text& label) {
     label.SetText(Localization::Translate(Term{"BEST: "}) + FormatThousands(ZindleRecord::GetBest()));
 }
 
-void ZindleGameResults::SetScore(int score) {
+ZindleGameResults::FinishedGame ZindleGameResults::RecordGame(int score) {
     const int numGames = ZindleRecord::CountGame();
-    const bool newBest = ZindleRecord::SaveNewScore(score);
+    return {score, numGames, ZindleRecord::SaveNewScore(score)};
+}
+
+void ZindleGameResults::SetScore(const FinishedGame& game) {
+    const auto [score, numGames, newBest] = game;
     scoreAmtText->SetText(FormatThousands(score));
     newBestBox->SetActive(newBest);
     bestScoreText->object().SetActive(!newBest);

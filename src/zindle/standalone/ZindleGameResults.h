@@ -6,9 +6,18 @@ namespace dunkora {
 
 class Text;
 
-/// The panel that ends a stand-alone game: it records the score, and may follow it with an ad or the rating prompt.
+/// The panel that ends a stand-alone game: it shows the score that was recorded, and may follow it with an ad or the
+/// rating prompt.
 class ZindleGameResults final : public Component {
 public:
+    /// What the end of a game stored.
+    struct FinishedGame {
+        int score = 0;
+        /// This one included.
+        int numGames = 0;
+        bool newBest = false;
+    };
+
     Ref<Text> scoreAmtText;
     /// One of these two is shown.
     Ref<Text> bestScoreText;
@@ -18,8 +27,11 @@ public:
     /// Writes the stored best score into `label`.
     static void ShowBest(Text& label);
 
-    /// Once for each game.
-    void SetScore(int score);
+    /// Counts the game and keeps its score if it is the best, in the frame that ends it, so that the game is kept even
+    /// if the launch ends before the panel shows.
+    static FinishedGame RecordGame(int score);
+    /// Shows a recorded game, once.
+    void SetScore(const FinishedGame& game);
 
 private:
     /// With an ad if one is loaded, or else with the rating prompt if it is due.
