@@ -101,7 +101,8 @@ View CameraView(const Camera& camera, const Bounds& area, Sieve sieve) {
 bool MayStopAny(std::span<const Vec2> points) {
     const auto covers = [&](const Affine& toScreen, const Bounds& rect) {
         const Affine fromScreen = toScreen.Inverse();
-        return !rect.IsEmpty() && std::ranges::any_of(points, [&](Vec2 point) { return rect.Contains(fromScreen(point)); });
+        return !rect.IsEmpty() &&
+               std::ranges::any_of(points, [&](Vec2 point) { return rect.Contains(fromScreen(point)); });
     };
     bool may = false;
     // What stops pointers in the world is placed once the cameras are known.
@@ -125,7 +126,8 @@ bool MayStopAny(std::span<const Vec2> points) {
     });
     for (const Camera* camera : cameras) {
         const Affine projection = camera->Projection(camera->PixelRect());
-        for (const Placement& placement : inWorld) may = may || covers(projection * placement.transform, placement.rect);
+        for (const Placement& placement : inWorld)
+            may = may || covers(projection * placement.transform, placement.rect);
     }
     return may;
 }

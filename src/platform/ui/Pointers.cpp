@@ -1,5 +1,6 @@
 #include "platform/ui/Pointers.h"
 
+#include <array>
 #include <utility>
 
 #include "platform/render/Screen.h"
@@ -75,10 +76,12 @@ void Pointers::Dispatch(const std::vector<View>* shown) {
     // control finds it unsettled. That is what the last draw showed; without one, only the few places that the
     // pointers are at are looked at, and with no pointer on the screen none.
     const Vec2 mouse = Input::MousePosition();
-    std::vector<Vec2> watched;
+    std::array<Vec2, 3> watched;
+    std::size_t count = 0;
     for (const Vec2& point : {mouse, mouseRest_.point, fingerRest_.point})
-        if (OnScreen(point)) watched.push_back(point);
-    const std::vector<View> looked = shown || watched.empty() ? std::vector<View>{} : View::OfScreenAt(watched);
+        if (OnScreen(point)) watched.at(count++) = point;
+    const std::vector<View> looked =
+        shown || count == 0 ? std::vector<View>{} : View::OfScreenAt({watched.data(), count});
     const std::vector<View>& views = shown ? *shown : looked;
     mouseRest_ = Follow(views, mouseRest_, mouse);
     fingerRest_ = Follow(views, fingerRest_, fingerRest_.point);
