@@ -95,6 +95,40 @@ View CameraView(const Camera& camera, const Bounds& area, Sieve sieve) {
     return view;
 }
 
+/// Places objects one after another as drawn, reusing the placements of the ancestors that each shares with the one
+/// before: parts that are listed in the order they were made mostly stand near each other in the tree.
+class Placer {
+public:
+    Placement Place(const Object& object) {
+        path_.clear();
+        auto shared = chain_.end();
+        for (const Object* at = &object; at && shared == chain_.end(); at = at->Parent()) {
+            shared = std::ranges::find(chain_, at, &Link::object);
+            if (shared == chain_.end()) path_.push_back(at);
+        }
+        chain_.erase(shared == chain_.end() ? chain_.begin() : shared + 1, chain_.end());
+        Placement placement = chain_.empty() ? Placement{} : chain_.back().placement;
+        for (auto at = path_.rbegin(); at != path_.rend(); ++at) {
+            placement = (*at)->PlaceWithin(placement, Object::Pose::Drawn);
+            chain_.push_back({*at, placement});
+        }
+        return placement;
+    }
+
+    /// The root of the object last placed.
+    const Object& Root() const { return *chain_.front().object; }
+
+private:
+    struct Link {
+        const Object* object;
+        Placement placement;
+    };
+
+    /// From a root down to the object last placed.
+    std::vector<Link> chain_;
+    std::vector<const Object*> path_;
+};
+
 /// Whether anything might stop a pointer at one of `points`: false only where the views would hold nothing there. Most
 /// places that a pointer rests at hold nothing that stops it, and this costs a look at each live component rather than
 /// a flattening of the scene. Clips, alpha and hidden layers could only keep a part out, so they are not asked.
@@ -105,6 +139,9 @@ bool MayStopAny(std::span<const Vec2> points) {
                std::ranges::any_of(points, [&](Vec2 point) { return rect.Contains(fromScreen(point)); });
     };
     bool may = false;
+    Placer placer;
+    // Whether the last root asked about is a canvas.
+    std::pair<const Object*, bool> root{};
     // What stops pointers in the world is placed once the cameras are known.
     std::vector<const Camera*> cameras;
     std::vector<Placement> inWorld;
@@ -116,10 +153,9 @@ bool MayStopAny(std::span<const Vec2> points) {
             if (camera.drawsToScreen) cameras.push_back(&camera);
         }
         if (!part || !part->blocksPointer) return;
-        const Object* root = &part->object();
-        while (root->Parent()) root = root->Parent();
-        const Placement placement = part->object().Place(Object::Pose::Drawn);
-        if (root->Get<Canvas>())
+        const Placement placement = placer.Place(part->object());
+        if (&placer.Root() != root.first) root = {&placer.Root(), placer.Root().Get<Canvas>() != nullptr};
+        if (root.second)
             may = covers(Canvas::ToScreen() * placement.transform, placement.rect);
         else
             inWorld.push_back(placement);

@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Button.h"
@@ -146,6 +147,49 @@ TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
     Frame();
     click({60, 0});
     EXPECT_EQ(clicks, 6);
+}
+
+/// Shows an object in its update, as game code does, once asked.
+struct Revealer : Component {
+    Ref<Object> target;
+    bool asked = false;
+
+    void Update() override {
+        if (std::exchange(asked, false)) target->SetActive(true);
+    }
+};
+
+TEST_F(UiTest, AButtonThatAppearsInAFrameIsHeldOffWhetherOrNotThatFrameIsDrawn) {
+    auto& revealer = canvas.Add<Revealer>();
+    for (const bool drawn : {false, true}) {
+        // A new one each time, for one that came back would be taken at once.
+        Object& button = AddButton(canvas).object();
+        button.SetActive(false);
+        revealer.target = button;
+        MouseTo({50, 0});
+        Frame();
+        // A picture without the button, which the frames after the next must not go by.
+        engine.Screenshot();
+        revealer.asked = true;
+        Frame();
+        if (drawn) engine.Screenshot();
+        Click({50, 0});
+        EXPECT_EQ(clicks, 0) << (drawn ? "drawn" : "not drawn");
+        button.Destroy();
+    }
+}
+
+TEST_F(UiTest, AButtonInTheWorldTakesATapThroughItsCamera) {
+    const auto& camera = Scene::Create("Camera").Add<Camera>();
+    Scene::Create("Sign").Sized({2, 1}).At({3, -2}).Add<Button>([this] { ++clicks; });
+    for (const Vec2& at : {Vec2(3.5f, -2), Vec2(0, 0)}) {
+        Frame();
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            Input::Post(Touch{0, phase, camera.WorldToScreen(at)});
+            Frame();
+        }
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 /// A button comes under a still pointer, or the pointer goes to it, and it is pressed at once.
