@@ -10,9 +10,11 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Display.h"
 #include "platform/render/Screen.h"
+#include "platform/render/View.h"
 #include "platform/scene/Clock.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Pointers.h"
@@ -56,9 +58,12 @@ void Engine::Run() {
 
 void Engine::Frame(double seconds) {
     World& world = PerLaunch<World>();
+    // The scene as the last frame left it is what the last picture showed, if one was drawn since.
+    const std::vector<View>* shown = shownAfter_ == Time::FrameCount() ? &shown_ : nullptr;
     PerLaunch<Clock>().BeginFrame(seconds);
     PerLaunch<InputState>().BeginFrame();
-    Guarded(nullptr, [] { PerLaunch<Pointers>().Dispatch(); });
+    Guarded(nullptr, [shown] { PerLaunch<Pointers>().Dispatch(shown); });
+    shownAfter_ = -1;
     TellServices(&Service::BeginFrame);
     world.StartNew();
     StepPhysics();
@@ -93,17 +98,23 @@ void Engine::StepPhysics() {
     physics.Interpolate(clock.StepFraction());
 }
 
+const std::vector<View>& Engine::Shown() {
+    shown_ = View::OfScreen();
+    shownAfter_ = Time::FrameCount();
+    return shown_;
+}
+
 void Engine::Draw() {
-    Use<Display>().Present(View::OfScreen());
+    Use<Display>().Present(Shown());
 }
 
 void Engine::PrepareDraw() {
-    Use<Display>().Prepare(View::OfScreen());
+    Use<Display>().Prepare(Shown());
 }
 
 Pixels Engine::Screenshot() {
     const glm::ivec2 size(Screen::Size());
-    return Use<Display>().Capture(View::OfScreen(), size.x, size.y);
+    return Use<Display>().Capture(Shown(), size.x, size.y);
 }
 
 void Engine::Pause() {
@@ -122,12 +133,14 @@ void Engine::Resume(double secondsAway) {
 
 void Engine::SetPaused(bool paused) {
     paused_ = paused;
+    shownAfter_ = -1;
     TellServices([paused](Service& service) { service.OnApplicationPause(paused); });
     PerLaunch<World>().ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void Engine::Resize(int width, int height) {
     if (Screen::Size() == Vec2(width, height)) return;
+    shownAfter_ = -1;
     Screen::SetSize({width, height});
     PerLaunch<World>().RunPhase(&Component::OnScreenResized);
 }

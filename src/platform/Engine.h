@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/render/Pixels.h"
 #include "platform/scene/Services.h"
 
 namespace dunkora {
+
+struct View;
 
 struct EngineOptions {
     std::string title;
@@ -34,7 +37,8 @@ public:
     void Run();
     /// Runs one frame, `seconds` of real time after the one before, without drawing it.
     void Frame(double seconds);
-    /// Draws the scene as it stands and waits until the picture is finished.
+    /// Draws the scene as it stands and waits until the picture is finished. The next frame's pointers go by what it
+    /// showed, so the scene is not to be changed between the two.
     void Draw();
     /// Before the first `Draw`: starts making the pictures that the scene shows, on other threads, while the window
     /// opens.
@@ -49,9 +53,15 @@ public:
 private:
     void StepPhysics();
     void SetPaused(bool paused);
+    /// Keeps what a picture shows, for the next frame's pointers.
+    const std::vector<View>& Shown();
 
     Services::Lifetime services_;
     bool paused_ = false;
+    /// What the last picture showed, and the frame that it followed; they point into the scene, which only game code
+    /// changes, so they are good until it next runs.
+    std::vector<View> shown_;
+    long shownAfter_ = -1;
 };
 
 /// What game code may ask of the running program.

@@ -19,6 +19,8 @@ public:
 
     /// `rect` is the object's rectangle, and the painter works in the object's own space.
     virtual void Draw(Painter& /*painter*/, const Bounds& /*rect*/) const {}
+
+    const Layered* AsLayered() const final { return this; }
 };
 
 /// Something seen. Derive from it and override `Draw` for a picture made by code.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/render/Drawable.h"
@@ -22,12 +23,17 @@ struct View {
         float alpha;
 
         bool Covers(Vec2 point) const { return clip.Contains(point) && rect.Contains(toTarget.Inverse()(point)); }
+        /// Whether a pointer at that point of the target stops here.
+        bool Stops(Vec2 point) const { return part->blocksPointer && !rect.IsEmpty() && Covers(point); }
     };
 
     /// `area` is the part of the target that the camera fills.
     static View Of(const Camera& camera, const Bounds& area);
     /// Every camera that draws to the screen, then every canvas.
     static std::vector<View> OfScreen();
+    /// The same with only the items that stop a pointer at one of `points` of the screen, in the same order: far less
+    /// to gather and sort, for one who asks what a few places reach.
+    static std::vector<View> OfScreenAt(std::span<const Vec2> points);
 
     Bounds area;
     Color background = kClear;

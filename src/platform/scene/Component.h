@@ -11,6 +11,7 @@
 namespace dunkora {
 
 class Collider;
+class Layered;
 class Object;
 
 /// A behaviour attached to an object. It is live while it is enabled and its object is active, and only then is it
@@ -25,6 +26,8 @@ public:
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return live_; }
+    /// Itself if it has a place in the drawing order, for one who looks through every component and would not cast.
+    virtual const Layered* AsLayered() const { return nullptr; }
 
     /// Runs `routine` up to its first wait. It ends with this component, or when the object is deactivated; on an
     /// inactive object it does not run at all.

@@ -44,6 +44,13 @@ public:
     void StartNew();
     void RunPhase(void (Component::*phase)());
     void ForEachLive(const std::function<void(Component&)>& visit);
+    /// Shows every live component to `look`, starting and running nothing.
+    template <class Look>
+    void LookAtLive(Look&& look) const {
+        for (const auto* list : {&listed_, &arrivals_})
+            for (const Component* component : *list)
+                if (component->live_) look(*component);
+    }
     void DestroyDoomed();
     void DestroyAll(bool keptOnesToo);
 

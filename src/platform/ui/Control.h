@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Drawable.h"
+#include "platform/scene/Ref.h"
 
 namespace dunkora {
 
@@ -8,6 +9,14 @@ namespace dunkora {
 /// on or above the frontmost thing that blocks it; a drag or the wheel goes on up to the nearest that scrolls.
 /// Points are in the object's own space.
 class Control : public Layered {
+public:
+    /// Makes the two the halves of one switch, each shown in the other's place when it is pressed: a control that comes
+    /// under a resting pointer in its other half's place counts as having stood there.
+    static void PairAsSwitch(Control& one, Control& other) {
+        one.swapsWith_ = other;
+        other.swapsWith_ = one;
+    }
+
 protected:
     Control() { blocksPointer = true; }
 
@@ -25,6 +34,8 @@ protected:
 
 private:
     friend class Pointers;
+
+    Ref<Control> swapsWith_;
 };
 
 }  // namespace dunkora

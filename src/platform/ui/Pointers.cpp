@@ -1,5 +1,6 @@
 #include "platform/ui/Pointers.h"
 
+#include <array>
 #include <utility>
 
 #include "platform/render/Screen.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr int kMouseId = -1;
 /// A press becomes a drag after moving this share of the screen's height.
 constexpr float kDragThreshold = 0.015f;
-/// How long a control that came to a resting pointer lets presses go by, in unscaled seconds: about the time a person
-/// takes to see that something else stands there now.
+/// How long a control that came to a resting pointer lets presses go by, in real seconds: about the time a person
+/// takes to see that something else stands there now, however slowly the frames come meanwhile.
 constexpr double kSettleSeconds = 0.4;
 /// How near a resting pointer a press must be, as a share of the screen's height, to be taken for one aimed from there:
 /// a finger that taps again lands a little way off.
@@ -32,14 +33,13 @@ bool OnScreen(Vec2 point) {
 }  // namespace
 
 Pointers::Hit Pointers::HitTest(Vec2 point) {
-    return HitTest(View::OfScreen(), point);
+    return HitTest(View::OfScreenAt({&point, 1}), point);
 }
 
 Pointers::Hit Pointers::HitTest(const std::vector<View>& views, Vec2 point) {
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        const auto front = std::find_if(view->items.rbegin(), view->items.rend(), [point](const View::Item& item) {
-            return item.part->blocksPointer && !item.rect.IsEmpty() && item.Covers(point);
-        });
+        const auto front = std::find_if(view->items.rbegin(), view->items.rend(),
+                                        [point](const View::Item& item) { return item.Stops(point); });
         if (front == view->items.rend()) continue;
 
         Hit hit;
@@ -67,17 +67,22 @@ Control* Pointers::ControlAt(const std::vector<View>& views, Vec2 point) {
 
 bool Pointers::TakesPressAt(const std::vector<View>& views, Vec2 point) const {
     const Control* control = HitTest(views, point).control;
-    // As the next frame's routing will find the rests, before any press.
-    return control && !HoldsOff(Follow(views, mouseRest_, mouseRest_.point), *control, point) &&
-           !HoldsOff(Follow(views, fingerRest_, fingerRest_.point), *control, point);
+    // As the next frame's routing will find the finger's rest, before any press.
+    return control && !HoldsOff(Follow(views, fingerRest_, fingerRest_.point), *control, point);
 }
 
-void Pointers::Dispatch() {
+void Pointers::Dispatch(const std::vector<View>* shown) {
     // The scene as the last frame left it, looked at before any press, so that a press in the frame that first shows a
-    // control finds it unsettled. With no pointer on the screen there is nothing to look at.
+    // control finds it unsettled. That is what the last draw showed; without one, only the few places that the
+    // pointers are at are looked at, and with no pointer on the screen none.
     const Vec2 mouse = Input::MousePosition();
-    const bool watched = OnScreen(mouse) || OnScreen(mouseRest_.point) || OnScreen(fingerRest_.point);
-    const std::vector<View> views = watched ? View::OfScreen() : std::vector<View>{};
+    std::array<Vec2, 3> watched;
+    std::size_t count = 0;
+    for (const Vec2& point : {mouse, mouseRest_.point, fingerRest_.point})
+        if (OnScreen(point)) watched.at(count++) = point;
+    const std::vector<View> looked =
+        shown || count == 0 ? std::vector<View>{} : View::OfScreenAt({watched.data(), count});
+    const std::vector<View>& views = shown ? *shown : looked;
     mouseRest_ = Follow(views, mouseRest_, mouse);
     fingerRest_ = Follow(views, fingerRest_, fingerRest_.point);
     for (const Touch& touch : Input::Touches()) Handle(touch);
@@ -88,22 +93,41 @@ Pointers::Rest Pointers::Follow(const std::vector<View>& views, const Rest& rest
     const auto hitAt = [&](Vec2 at) { return OnScreen(at) ? HitTest(views, at) : Hit{}; };
     const Hit there = hitAt(rest.point);
     const Hit reached = point == rest.point ? there : hitAt(point);
+    Rest next{
+        .point = point,
+        .control = reached.control,
+        .scroller = reached.scroller,
+        .settlesAt = 0,
+        .last = reached.control ? Ref<Control>(reached.control) : rest.last,
+    };
     if (reached.control == rest.control.Get())
-        return {point, rest.control, reached.scroller, rest.settlesAt, reached.control ? rest.control : rest.last};
-    // Something else stands where the pointer was, so what it reaches now came to it; unless a list moved it there,
-    // which the person sees moving.
+        next.settlesAt = rest.settlesAt;
+    else if (CameUnder(rest, there, reached))
+        next.settlesAt = Time::RealSinceLaunch() + kSettleSeconds;
+    return next;
+}
+
+bool Pointers::CameUnder(const Rest& rest, const Hit& there, const Hit& reached) {
+    if (!reached.control) return false;
+    // What stood where the pointer was stands there still, so the pointer went to this one.
+    const bool pointerMoved = there.control == rest.control.Get();
+    // A list moved it there, which the person sees moving.
     const bool scrolled = reached.scroller && reached.scroller == rest.scroller.Get();
-    // Nor did one that comes back to where it stood, as a drop button does between a person's taps: it is the one
-    // they aimed at.
-    const bool returned = reached.control && reached.control == rest.last.Get();
-    const bool came = reached.control && there.control != rest.control.Get() && !scrolled && !returned;
-    return {point, reached.control, reached.scroller, came ? Time::UnscaledNow() + kSettleSeconds : 0,
-            reached.control ? Ref<Control>(*reached.control) : rest.last};
+    // It comes back to where it stood, as a drop button does between a person's taps: it is the one they aimed at.
+    const bool returned = reached.control == rest.last.Get();
+    // It takes the place of its switch's other half, which the person has just pressed to bring it.
+    const bool swapped = rest.last && (reached.control->swapsWith_.Get() == rest.last.Get() ||
+                                       rest.last->swapsWith_.Get() == reached.control);
+    return !pointerMoved && !scrolled && !returned && !swapped;
 }
 
 bool Pointers::HoldsOff(const Rest& rest, const Control& control, Vec2 point) {
-    return rest.control.Get() == &control && Time::UnscaledNow() < rest.settlesAt &&
+    return rest.control.Get() == &control && Time::RealSinceLaunch() < rest.settlesAt &&
            glm::distance(point, rest.point) <= kRestReach * Screen::Height();
+}
+
+const Pointers::Rest& Pointers::RestOf(const Touch& pointer) const {
+    return pointer.id == kMouseId ? mouseRest_ : fingerRest_;
 }
 
 void Pointers::DispatchMouse(const std::vector<View>& views) {
@@ -126,7 +150,11 @@ void Pointers::Handle(const Touch& pointer) {
         const Hit lifted = HitTest(pointer.position);
         // A tap that went by leaves the control held off for the rest of its moment.
         if (!lifted.control || !HoldsOff(fingerRest_, *lifted.control, pointer.position))
-            fingerRest_ = {pointer.position, lifted.control, lifted.scroller, 0, lifted.control};
+            fingerRest_ = {.point = pointer.position,
+                           .control = lifted.control,
+                           .scroller = lifted.scroller,
+                           .settlesAt = 0,
+                           .last = lifted.control};
     }
     const auto press = presses_.find(pointer.id);
     if (press == presses_.end()) return;
@@ -139,9 +167,9 @@ void Pointers::Begin(const Touch& pointer) {
     const Hit hit = HitTest(pointer.position);
     if (InputField* field = InputField::Focused(); field && field != hit.control) field->Commit();
     if (!hit.control) return;
-    // A control that is held off lets the press go by, though a list around it may still be dragged.
-    const bool heldOff =
-        HoldsOff(mouseRest_, *hit.control, pointer.position) || HoldsOff(fingerRest_, *hit.control, pointer.position);
+    // A control that is held off lets the press go by, though a list around it may still be dragged. Only the rest of
+    // the press's own kind counts: on a machine with both, the idle mouse says nothing of where a finger aims.
+    const bool heldOff = HoldsOff(RestOf(pointer), *hit.control, pointer.position);
     Control* const control = heldOff ? nullptr : hit.control;
     presses_[pointer.id] = {control, hit.scroller, hit.toScroller, pointer.position, pointer.position};
     if (control) control->OnPress(true);

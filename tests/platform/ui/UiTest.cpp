@@ -1,10 +1,12 @@
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Pointers.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -27,6 +29,13 @@ struct UiTest : EngineTest {
         Frame();
     }
     void Tap(Vec2 at) { Swipe(at, at); }
+    static void MouseTo(Vec2 at) { Input::Post(MouseEvent{TouchPhase::Held, Canvas::ToScreen()(at)}); }
+    void Click(Vec2 at) {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            Input::Post(MouseEvent{phase, Canvas::ToScreen()(at)});
+            Frame();
+        }
+    }
     Button& AddButton(Object& parent) {
         return parent.AddChild().Sized({200, 100}).Add<Button>([this] { ++clicks; });
     }
@@ -79,13 +88,8 @@ TEST_F(UiTest, AButtonMayLoadASceneWhileOtherPointersAreOnIt) {
 
 TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
     constexpr double kSettled = 0.45;
-    const auto mouseTo = [](Vec2 at) { Input::Post(MouseEvent{TouchPhase::Held, Canvas::ToScreen()(at)}); };
-    const auto click = [this](Vec2 at) {
-        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
-            Input::Post(MouseEvent{phase, Canvas::ToScreen()(at)});
-            Frame();
-        }
-    };
+    const auto mouseTo = &UiTest::MouseTo;
+    const auto click = [this](Vec2 at) { Click(at); };
     // A click there goes by at once, and is taken once the button has settled.
     const auto heldOffAWhile = [&](Vec2 at) {
         const int before = clicks;
@@ -144,6 +148,223 @@ TEST_F(UiTest, AButtonThatComesUnderAStillPointerIgnoresPressesForAMoment) {
     click({60, 0});
     EXPECT_EQ(clicks, 6);
 }
+
+/// Shows an object in its update, as game code does, once asked.
+struct Revealer : Component {
+    Ref<Object> target;
+    bool asked = false;
+
+    void Update() override {
+        if (std::exchange(asked, false)) target->SetActive(true);
+    }
+};
+
+TEST_F(UiTest, AButtonThatAppearsInAFrameIsHeldOffWhetherOrNotThatFrameIsDrawn) {
+    auto& revealer = canvas.Add<Revealer>();
+    for (const bool drawn : {false, true}) {
+        // A new one each time, for one that came back would be taken at once.
+        Object& button = AddButton(canvas).object();
+        button.SetActive(false);
+        revealer.target = button;
+        MouseTo({50, 0});
+        Frame();
+        // A picture without the button, which the frames after the next must not go by.
+        engine.Screenshot();
+        revealer.asked = true;
+        Frame();
+        if (drawn) engine.Screenshot();
+        Click({50, 0});
+        EXPECT_EQ(clicks, 0) << (drawn ? "drawn" : "not drawn");
+        button.Destroy();
+    }
+}
+
+TEST_F(UiTest, AButtonInTheWorldTakesATapThroughItsCamera) {
+    const auto& camera = Scene::Create("Camera").Add<Camera>();
+    Scene::Create("Sign").Sized({2, 1}).At({3, -2}).Add<Button>([this] { ++clicks; });
+    for (const Vec2& at : {Vec2(3.5f, -2), Vec2(0, 0)}) {
+        Frame();
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            Input::Post(Touch{0, phase, camera.WorldToScreen(at)});
+            Frame();
+        }
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+/// A button comes under a still pointer, or the pointer goes to it, and it is pressed at once.
+struct GuardCase {
+    const char* name;
+    /// Makes the case and presses; whether the press was taken.
+    bool (*pressAtOnce)(struct TapGuardTest&);
+    bool taken;
+};
+
+void PrintTo(const GuardCase& guardCase, std::ostream* out) {
+    *out << guardCase.name;
+}
+
+struct TapGuardTest : UiTest, testing::WithParamInterface<GuardCase> {
+    // For the cases.
+    using EngineTest::engine;
+    using EngineTest::Frame;
+    using EngineTest::Wait;
+
+    /// Whether the press clicked anything.
+    bool Takes(const std::function<void()>& press) {
+        const int before = clicks;
+        press();
+        return clicks > before;
+    }
+    /// A button that shows under the still mouse once it is there.
+    Button& AppearUnderMouse(Vec2 at) {
+        Button& button = AddButton(canvas);
+        button.object().SetActive(false);
+        MouseTo(at);
+        Frame();
+        button.object().SetActive(true);
+        Frame();
+        return button;
+    }
+    /// Two buttons in one place, each of which shows the other in its own place when clicked.
+    void AddSwitch(bool paired) {
+        Button& on = AddButton(canvas);
+        Button& off = AddButton(canvas);
+        for (auto [shown, hidden] : {std::pair(&on, &off), std::pair(&off, &on)})
+            shown->onClick = [this, shown, hidden] {
+                ++clicks;
+                shown->object().SetActive(false);
+                hidden->object().SetActive(true);
+            };
+        if (paired) Control::PairAsSwitch(on, off);
+        off.object().SetActive(false);
+    }
+
+    static constexpr Vec2 kSpot{50, 0};
+    static constexpr double kSettled = 0.45;
+};
+
+constexpr GuardCase kGuardCases[] = {
+    {"AppearingUnderTheStillMouse",
+     [](TapGuardTest& test) {
+         test.AppearUnderMouse(test.kSpot);
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     false},
+    {"UncoveredUnderTheStillMouse",
+     [](TapGuardTest& test) {
+         test.AddButton(test.canvas);
+         Object& box = Canvas::Create("Box", 1);
+         box.AddChild().Sized({400, 400}).Add<Button>();
+         test.MouseTo(test.kSpot);
+         test.Wait(test.kSettled);
+         box.SetActive(false);
+         test.Frame();
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     false},
+    {"AppearingWhereAFingerWasLifted",
+     [](TapGuardTest& test) {
+         Object& button = test.AddButton(test.canvas).object();
+         button.SetActive(false);
+         test.Tap(test.kSpot);
+         button.SetActive(true);
+         test.Frame();
+         return test.Takes([&] { test.Tap(test.kSpot); });
+     },
+     false},
+    {"SettledAfterAMoment",
+     [](TapGuardTest& test) {
+         test.AppearUnderMouse(test.kSpot);
+         test.Wait(test.kSettled);
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     true},
+    {"SettledInOneSlowFrame",
+     [](TapGuardTest& test) {
+         test.AppearUnderMouse(test.kSpot);
+         // A busy machine: the game's clock counts the frame as a tenth of a second, though half a second went by.
+         test.engine.Frame(0.5);
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     true},
+    {"TheMouseGoingToIt",
+     [](TapGuardTest& test) {
+         test.AddButton(test.canvas);
+         test.MouseTo({500, 0});
+         test.Frame();
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     true},
+    {"AListScrollingItThere",
+     [](TapGuardTest& test) {
+         ScrollView& list = ScrollView::AddTo(test.canvas.AddChild().Sized({300, 300}), ScrollView::Axes::Vertical);
+         list.Content().Add<Layout>(Layout::Flow::Column).fitSize = true;
+         for (int i = 0; i < 20; ++i) test.AddButton(list.Content());
+         test.MouseTo(test.kSpot);
+         test.Wait(test.kSettled);
+         const Control* before = Pointers::ControlAt(Canvas::ToScreen()(test.kSpot));
+         list.SetNormalizedPosition({0, 0.5f});
+         test.Frame();
+         EXPECT_NE(Pointers::ControlAt(Canvas::ToScreen()(test.kSpot)), before);
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     true},
+    {"ComingBackWhereItStood",
+     [](TapGuardTest& test) {
+         Object& button = test.AddButton(test.canvas).object();
+         test.MouseTo(test.kSpot);
+         test.Wait(test.kSettled);
+         button.SetActive(false);
+         test.Frame();
+         button.SetActive(true);
+         test.Frame();
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     true},
+    {"TheOtherHalfOfASwitch",
+     [](TapGuardTest& test) {
+         test.AddSwitch(/*paired=*/true);
+         test.MouseTo(test.kSpot);
+         test.Wait(test.kSettled);
+         test.Click(test.kSpot);
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     true},
+    {"AnUnpairedButtonInTheClickedOnesPlace",
+     [](TapGuardTest& test) {
+         test.AddSwitch(/*paired=*/false);
+         test.MouseTo(test.kSpot);
+         test.Wait(test.kSettled);
+         test.Click(test.kSpot);
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     false},
+    // Each pointer guards its own kind: on a touch screen with a mouse, the idle cursor says nothing of a finger's aim.
+    {"AFingerUnderTheStillMouse",
+     [](TapGuardTest& test) {
+         test.AppearUnderMouse(test.kSpot);
+         return test.Takes([&] { test.Tap(test.kSpot); });
+     },
+     true},
+    {"TheMouseWhereAFingerWasLifted",
+     [](TapGuardTest& test) {
+         Object& button = test.AddButton(test.canvas).object();
+         button.SetActive(false);
+         test.Tap(test.kSpot);
+         button.SetActive(true);
+         test.Frame();
+         return test.Takes([&] { test.Click(test.kSpot); });
+     },
+     true},
+};
+
+TEST_P(TapGuardTest, APressAtOnceIsTakenOnlyWhereNothingCameUnderAStillPointer) {
+    EXPECT_EQ(GetParam().pressAtOnce(*this), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TapGuardTest, testing::ValuesIn(kGuardCases),
+                         [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
 TEST_F(UiTest, AListScrollsByDragInertiaAndWheelAndHidesWhatIsOutsideIt) {
     ScrollView& list = ScrollView::AddTo(canvas.AddChild().Sized({300, 300}), ScrollView::Axes::Vertical);
