@@ -181,6 +181,21 @@ TEST_F(LeagueTest, LastSeasonHasItsOwnViewAndItsWinners) {
     EXPECT_THAT(Rows("LeagueTable"), ElementsAre());
 }
 
+TEST_F(LeagueTest, EachSeasonsButtonTakesAQuickPressInThePlaceOfTheOthers) {
+    LogInWithBoard();
+    OpenBoard();
+    const auto buttons = LiveButtons();
+    const auto last =
+        std::ranges::find_if(buttons, [](const SeenButton& seen) { return seen.Matches("PrevSeasonButton"); });
+    ASSERT_NE(last, buttons.end());
+    // Each press brings the other season's button to where the finger was lifted; pressed again at once, it is taken.
+    TapAt(last->middle);
+    EXPECT_TRUE(board->FindChild("PrevSeasonHeader")->IsActive());
+    TapAt(last->middle);
+    EXPECT_TRUE(board->FindChild("CurSeasonHeader")->IsActive());
+    EXPECT_FALSE(board->FindChild("PrevSeasonHeader")->IsActive());
+}
+
 TEST_F(LeagueTest, ANamelessAccountIsListedByItsId) {
     LogInWithBoard();
     OpenBoard();

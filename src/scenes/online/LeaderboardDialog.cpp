@@ -51,6 +51,9 @@ Object& BuildLeaderboardPanel(Object& canvas) {
     BuildSideColumn(dialog.body, panel);
     panel.curSeasonHeader = BuildSeasonHeader(dialog.body, panel, false);
     panel.prevSeasonHeader = BuildSeasonHeader(dialog.body, panel, true);
+    // Each season's button stands where the other's was, so a person may press it again at once to go back.
+    Control::PairAsSwitch(*panel.curSeasonHeader->FindChild("PrevSeasonButton")->Get<Button>(),
+                          *panel.prevSeasonHeader->FindChild("CurSeasonButton")->Get<Button>());
 
     auto table = BuildLeagueTable(dialog.body).Stretched({kMainColumn.left, kHeaderHeight + kit::kGapSmall, 0, 0});
     panel.leaderboardEntries = table;
