@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kSunburstTurnSeconds = 30;
 constexpr float kMoreShadeHeight = 104;
-constexpr float kMoreArrowSize = 52;
+constexpr float kMoreArrowSize = 40;
+constexpr Vec2 kMorePillSize{88, 48};
 /// Of the ground, at the very edge.
 constexpr float kMoreShadeAlpha = 0.95f;
 
@@ -27,8 +28,15 @@ Object& MoreSign(Object& window, Edge edge, Color ground) {
     auto& shade = sign.Add<Box>(ground.WithAlpha(top ? kMoreShadeAlpha : 0));
     shade.bottomColor = ground.WithAlpha(top ? 0 : kMoreShadeAlpha);
     shade.blocksPointer = false;
-    Icon(sign, top ? "arrow_up" : "arrow_down", kMoreArrowSize)
-        .Anchored(top ? Anchor::Top : Anchor::Bottom, {0, top ? -kGapSmall : kGapSmall});
+    // On a pill of its own, so that it reads as a sign over the items rather than as part of one.
+    Object& pill = sign.AddChild("Pill")
+                       .Sized(kMorePillSize)
+                       .Anchored(top ? Anchor::Top : Anchor::Bottom, {0, top ? -kGapSmall : kGapSmall});
+    auto& back = pill.Add<Box>(ground, kMorePillSize.y / 2);
+    back.borderWidth = 2;
+    back.borderColor = kWhite.WithAlpha(0.35f);
+    back.blocksPointer = false;
+    Icon(pill, top ? "arrow_up" : "arrow_down", kMoreArrowSize);
     sign.SetActive(false);
     return sign;
 }
