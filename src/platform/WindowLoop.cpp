@@ -62,8 +62,10 @@ void WindowLoop::Run() {
             WaitInBackground();
         else
             RunFrame();
-        if (launching) RefuseShortLaunch();
-        launching = launching && Scene::Name() == firstScene;
+        if (launching) {
+            RefuseShortLaunch();
+            launching = Scene::Name() == firstScene;
+        }
     }
 }
 
