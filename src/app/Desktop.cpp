@@ -75,7 +75,8 @@ int RunOnDesktop(App app, int argc, char** argv, const FailureBox& showFailure) 
         std::string message = problem.what();
         if (!message.empty()) message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
         const int status = Complain(cli, problem, kExitFailure);
-        showFailure(options.engine.title, message);
+        if (const std::string why = showFailure(options.engine.title, message); !why.empty())
+            fmt::print(stderr, "{}: this could not be shown in a box: {}\n", cli.get_name(), why);
         return status;
     }
 }

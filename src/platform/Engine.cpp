@@ -41,6 +41,7 @@ Engine::Engine(const EngineOptions& options) {
 #endif
     // Missing assets are reported before a window opens, and the clock outlasts every service that reads it.
     Assets::Path({});
+    TakeFileShortage();
     PerLaunch<Clock>();
     PerLaunch<World>();
     Random::Seed(options.seed);

@@ -32,13 +32,17 @@ std::string Wrapped(const std::string& message) {
 
 }  // namespace
 
-bool ShowErrorBox(const std::string& title, const std::string& message) {
+std::string ShowErrorBox(const std::string& title, const std::string& message) {
     // The hint reads the environment's SDL_VIDEODRIVER too.
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool shown = driver ? std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy"
-                              : SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-    return shown &&
-           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(), nullptr) == 0;
+    const bool displayed = driver ? std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy"
+                                  : SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!displayed) return {};
+    SDL_ClearError();
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(), nullptr) == 0)
+        return {};
+    const std::string why = SDL_GetError();
+    return why.empty() ? "no reason given" : why;
 }
 
 }  // namespace dunkora

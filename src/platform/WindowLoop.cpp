@@ -9,7 +9,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/Assets.h"
 #include "platform/ui/InputField.h"
 
 namespace dunkora {
@@ -28,6 +30,11 @@ void PostFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
         Touch{static_cast<int>(finger.fingerId & 0x7FFFFFFF), phase, Vec2(finger.x, 1 - finger.y) * Screen::Size()});
 }
 
+/// Without the handles to read its files, the game would start with words, pictures or sounds missing.
+void RefuseShortLaunch() {
+    if (auto shortage = TakeFileShortage()) throw std::runtime_error(*std::move(shortage));
+}
+
 }  // namespace
 
 void WindowLoop::Run() {
@@ -35,6 +42,7 @@ void WindowLoop::Run() {
     // made as it does. It is opened only now, so that a launch that is refused never shows a window.
     const Vec2 asked = Screen::Size();
     engine_.Frame(Lap());
+    RefuseShortLaunch();
     engine_.PrepareDraw();
     display_.Open();
     Log::Debug("The window is up");
@@ -42,15 +50,22 @@ void WindowLoop::Run() {
     // A window that came up at another size, as in full screen, is laid out for it before it is first drawn.
     if (Screen::Size() != asked) engine_.Frame(Lap());
     Redraw();
+    RefuseShortLaunch();
     Log::Debug("The first scene is up");
     AllowLoadingSound();
-    while (!Application::IsQuitting()) {
+    // The launch lasts until the scene that follows the first has been drawn, having read its words and pictures.
+    const std::string firstScene = Scene::Name();
+    for (bool launching = true; !Application::IsQuitting();) {
         std::this_thread::sleep_until(lapStart_ + Duration(1.0 / Application::TargetFrameRate()) - kSleepMargin);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (minimised_ || unfocused_)
             WaitInBackground();
         else
             RunFrame();
+        if (launching) {
+            RefuseShortLaunch();
+            launching = Scene::Name() == firstScene;
+        }
     }
 }
 

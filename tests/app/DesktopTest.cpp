@@ -2,12 +2,14 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "app/Desktop.h"
 #include "driver/TemporaryFolder.h"
+#include "platform/text/Strings.h"
 
 namespace dunkora {
 namespace {
@@ -19,8 +21,9 @@ struct Told {
     std::vector<std::pair<std::string, std::string>> boxes;
 };
 
-/// Launches the program as from the desktop, with a window of the offscreen driver so that no display is needed.
-Told Launch(App app, std::vector<std::string> arguments) {
+/// Launches the program as from the desktop, with a window of the offscreen driver so that no display is needed. The
+/// box answers `boxFailure` as the reason it could not be shown.
+Told Launch(App app, std::vector<std::string> arguments, const std::string& boxFailure = {}) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const std::string kept = driver ? driver : "";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -33,7 +36,7 @@ Told Launch(App app, std::vector<std::string> arguments) {
     told.status = RunOnDesktop(app, static_cast<int>(argv.size()), argv.data(),
                                [&](const std::string& title, const std::string& message) {
                                    told.boxes.emplace_back(title, message);
-                                   return true;
+                                   return boxFailure;
                                });
     told.line = testing::internal::GetCapturedStderr();
     if (driver)
@@ -92,6 +95,18 @@ TEST(DesktopTest, ALaunchThatFailsSaysWhyOnStandardErrorAndInABox) {
         said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
         EXPECT_EQ(message, said);
     }
+}
+
+TEST(DesktopTest, ABoxThatCannotBeShownSaysWhyBelowTheLaunchsLine) {
+    const TemporaryFolder work;
+    std::ofstream(work.Path() / "file") << "in the way";
+    const Told told = Launch(App::Dunkora, {"--data-dir", (work.Path() / "file" / "data").string()}, "X11 is gone");
+    EXPECT_EQ(told.status, kExitFailure);
+    const std::vector<std::string> lines = Split(told.line, '\n');
+    ASSERT_EQ(lines.size(), 3u) << told.line;
+    EXPECT_THAT(lines[0], testing::HasSubstr("cannot create the folder"));
+    EXPECT_THAT(lines[1], testing::AllOf(testing::StartsWith("dunkora: "), testing::EndsWith(": X11 is gone")));
+    EXPECT_EQ(lines[2], "");
 }
 
 TEST(DesktopTest, BadUsageIsToldOnStandardErrorAlone) {

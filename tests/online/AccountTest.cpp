@@ -2,13 +2,16 @@
 
 #include "core/model/Currency.h"
 #include "core/model/PlayerPrefsHelper.h"
+#include "core/model/PrefKeys.h"
 #include "core/model/SessionVars.h"
 #include "core/model/Stats.h"
+#include "online/model/AccountKeys.h"
 #include "platform/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/services/backend/HttpClient.h"
 #include "roster/model/CustomItems.h"
 #include "roster/model/Players.h"
+#include "roster/model/TeamName.h"
 #include "support/HostedBackend.h"
 #include "support/OnlineTest.h"
 
@@ -19,6 +22,15 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing::Pair;
+
+/// Whether a number can be stored in, or read from, a key of this type.
+template <class Key>
+concept TakesNumbers = requires(Preferences& store, Key key) {
+    store.SetInt(key, 1);
+}
+|| requires(const Preferences& store, Key key) {
+    store.GetInt(key);
+};
 
 class AccountTest : public OnlineTest {
 protected:
@@ -138,6 +150,23 @@ TEST_F(AccountTest, NamesOfDigitsStayTextsThroughARestoreAndTitleData) {
                   {"LIVE_EVENT_NAME", "2026"},
                   {"EXISTING_TEAM_NAME", "9"},
                   {"GOLD_VID", 5}});
+}
+
+TEST_F(AccountTest, NamesThatAnEarlierVersionStoredAsNumbersReadAsTheirDigits) {
+    LaunchInto();
+    const std::string starterKey = Players::GetStarter(false, 0).fullNameKey;
+    Prefs().SetInt("TEAM_NAME", 23);
+    Prefs().SetInt(starterKey, 7);
+    Prefs().SetInt("EXISTING_TEAM_NAME", 0);
+    Close();
+
+    LaunchInto();
+    EXPECT_EQ(TeamName::GetTeamName(), "23");
+    EXPECT_TRUE(TeamName::HasTeamName());
+    EXPECT_EQ(Players::GetStarter(false, 0).fullName, "7");
+    EXPECT_EQ(PlayerPrefsHelper::GetString(prefs::kExistingTeamName), "0");
+    EXPECT_THAT(Prefs().Find("TEAM_NAME"), testing::Pointee(PreferenceValue(23))) << "the save is left as it was";
+    static_assert(TakesNumbers<std::string_view> && !TakesNumbers<decltype(prefs::kTeamName)>);
 }
 
 TEST_F(AccountTest, TheLoginIdStaysOutOfTheLog) {

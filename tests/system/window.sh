@@ -2,7 +2,11 @@
 # The installed game, in a real window with its icon: it starts from any folder, takes the mouse, keeps its save to
 # itself and to one copy, and refuses what it cannot do with one line, which it also shows in a box once it has a display.
 set -euo pipefail
-[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24' bash "$0" "$@"
+# The server must not reset when its last client leaves, as it otherwise does: between one launch and the next, the
+# probes below are at times the only clients, and a program that connects while the server resets has its connection
+# dropped, so it can neither open a window nor show its box.
+[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24 -noreset' \
+    bash "$0" "$@"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -34,21 +38,15 @@ boxes() {
 }
 
 # refuses_in_a_box PATTERN COMMAND... is refuses for a program that also shows the line in a box and waits until it is
-# closed, here by pressing Return. On a machine busy with other tests the box has now and then failed to show, so
-# a program that showed none is given a second try.
+# closed, here by pressing Return.
 refuses_in_a_box() {
-    local program box= try
-    for try in 1 2; do
-        timeout 60 "${@:2}" >"$work/said" 2>&1 &
-        program=$!
-        for _ in {1..240}; do
-            box=$(boxes)
-            [[ -n $box ]] && break
-            kill -0 $program 2>/dev/null || break
-            sleep 0.25
-        done
+    timeout 60 "${@:2}" >"$work/said" 2>&1 &
+    local program=$! box=
+    for _ in {1..240}; do
+        box=$(boxes)
         [[ -n $box ]] && break
-        wait $program || true
+        kill -0 $program 2>/dev/null || break
+        sleep 0.25
     done
     [[ -n $box ]] || fail "${*:2} showed no box, and said: $(cat "$work/said")"
     # Without a window manager nothing has the focus, which xdotool mentions.

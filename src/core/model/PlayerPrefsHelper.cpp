@@ -17,7 +17,7 @@ int PlayerPrefsHelper::GetInt(const std::string& key, int fallback) {
     return Use<Preferences>().GetInt(key, fallback);
 }
 
-std::string PlayerPrefsHelper::GetString(const std::string& key) {
+std::string PlayerPrefsHelper::GetString(TextKey key) {
     return Use<Preferences>().GetString(key);
 }
 
@@ -26,9 +26,9 @@ void PlayerPrefsHelper::SetInt(const std::string& key, int val, bool submitToPla
     if (submitToPlayFab) Mirror(key, std::to_string(val));
 }
 
-void PlayerPrefsHelper::SetString(const std::string& key, const std::string& val, bool submitToPlayFab) {
+void PlayerPrefsHelper::SetString(TextKey key, const std::string& val, bool submitToPlayFab) {
     Use<Preferences>().SetString(key, val);
-    if (submitToPlayFab) Mirror(key, val);
+    if (submitToPlayFab) Mirror(std::string(key.Name()), val);
 }
 
 int PlayerPrefsHelper::AddInt(const std::string& key, int amount, bool submitToPlayFab) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/storage/Preferences.h"
+
 namespace dunkora {
 
 /// Values of `submitToPlayFab` that say at the call site what they mean.
@@ -14,11 +16,11 @@ class PlayerPrefsHelper {
 public:
     /// `fallback` when the key is absent or holds a text.
     static int GetInt(const std::string& key, int fallback = 0);
-    /// Empty when the key is absent or holds a number.
-    static std::string GetString(const std::string& key);
+    /// Empty when the key is absent.
+    static std::string GetString(TextKey key);
 
     static void SetInt(const std::string& key, int val, bool submitToPlayFab);
-    static void SetString(const std::string& key, const std::string& val, bool submitToPlayFab);
+    static void SetString(TextKey key, const std::string& val, bool submitToPlayFab);
 
     /// Adds to a stored counter, which stops at the ends of its range. Returns the new value.
     static int AddInt(const std::string& key, int amount, bool submitToPlayFab);

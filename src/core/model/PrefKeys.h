@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/Preferences.h"
+
 /// Preference keys that more than one part of the game reads. A key with a single owner is declared beside that owner.
 /// Title data can overwrite any preference, so never trust a stored number to lie inside a table.
 namespace dunkora::prefs {
@@ -30,20 +32,20 @@ inline constexpr char kSprintBarsOff[] = "SPRINTBARS_OFF";
 inline constexpr char kStartedTutorial[] = "STARTED_TUTORIAL";
 inline constexpr char kStartedScrim[] = "STARTED_SCRIM";
 inline constexpr char kCompletedScrim[] = "COMPLETED_SCRIM";
-inline constexpr char kTeamName[] = "TEAM_NAME";
+inline const TextKey kTeamName = TextKey::Declare("TEAM_NAME");
 inline constexpr char kBuyUpgrade[] = "BUY_UPGRADE";
 inline constexpr char kNewCustomItem[] = "NEW_CUSTOM_ITEM";
 inline constexpr char kShowedCustomizeScreen[] = "SHOWED_CUSTOMIZE_SCREEN";
 
 // The account and its league.
-inline constexpr char kPlayFabResultId[] = "PLAYFAB_RESULT_ID";
+inline const TextKey kPlayFabResultId = TextKey::Declare("PLAYFAB_RESULT_ID");
 inline constexpr char kLeagueNum[] = "LEAGUE_NUM";
 inline constexpr char kLbVersion[] = "LB_VERSION";
 inline constexpr char kEntriesRemaining[] = "ENTRIES_REMAINING";
 inline constexpr char kShowUserSeasonResults[] = "SHOW_USER_SEASON_RESULTS";
 
 // Advertising.
-inline constexpr char kTapjoyGroup[] = "TAPJOY_GROUP";
+inline const TextKey kTapjoyGroup = TextKey::Declare("TAPJOY_GROUP");
 inline constexpr char kGamesSinceWatchingAd[] = "GAMES_SINCE_WATCHING_AD";
 inline constexpr char kNumIntAds[] = "NUM_INT_ADS";
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/storage/Preferences.h"
+
 /// The preference keys of the online account, the league and the social platform.
 namespace dunkora::prefs {
 
-inline constexpr char kPlayFabLoginId[] = "PLAYFAB_LOGIN_ID";
+inline const TextKey kPlayFabLoginId = TextKey::Declare("PLAYFAB_LOGIN_ID");
 /// A developer's override of the login id.
-inline constexpr char kLoadPlayFabLoginId[] = "LOAD_PLAYFAB_LOGIN_ID";
+inline const TextKey kLoadPlayFabLoginId = TextKey::Declare("LOAD_PLAYFAB_LOGIN_ID");
 
 inline constexpr char kUserReinstalledGame[] = "USER_REINSTALLED_GAME";
-inline constexpr char kExistingTeamName[] = "EXISTING_TEAM_NAME";
+inline const TextKey kExistingTeamName = TextKey::Declare("EXISTING_TEAM_NAME");
 inline constexpr char kNumWinsBeforeReinstall[] = "NUM_WINS_BEFORE_REINSTALL";
 
 inline constexpr char kSeasonCompletedPos[] = "SEASON_COMPLETED_POS";

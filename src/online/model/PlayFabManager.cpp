@@ -73,7 +73,7 @@ bool PlayFabManager::IsClientLoggedIn() const {
 }
 
 std::string PlayFabManager::GetPlayFabIdForLogin() const {
-    for (const char* key : {prefs::kLoadPlayFabLoginId, prefs::kPlayFabLoginId}) {
+    for (const TextKey key : {prefs::kLoadPlayFabLoginId, prefs::kPlayFabLoginId}) {
         if (auto id = Use<Preferences>().GetString(key); !id.empty()) return id;
     }
     const auto& deviceId = Use<Identity>().deviceId;
@@ -127,8 +127,9 @@ void PlayFabManager::Restore(const AccountSnapshot& payload) {
     auto& store = Use<Preferences>();
     for (const auto& [key, text] : payload.userData) StoreRemoteValue(key, text);
     // Stored as a text even when it is all digits.
-    const auto& teamName =
-        payload.displayName.empty() ? ValueOrDefault(payload.userData, prefs::kTeamName) : payload.displayName;
+    const auto& teamName = payload.displayName.empty()
+                               ? ValueOrDefault(payload.userData, std::string(prefs::kTeamName.Name()))
+                               : payload.displayName;
     if (!teamName.empty()) store.SetString(prefs::kTeamName, teamName);
     store.SetInt(prefs::kUserReinstalledGame, 0);
 

@@ -15,15 +15,9 @@
 namespace dunkora {
 namespace {
 
-/// The preferences that the game reads as texts. A name of digits is still a name, so these are never stored as
-/// numbers.
-constexpr std::string_view kTextKeys[] = {
-    prefs::kTeamName,        prefs::kExistingTeamName, prefs::kPlayFabLoginId,          prefs::kLoadPlayFabLoginId,
-    prefs::kPlayFabResultId, prefs::kTapjoyGroup,      ArenaChooser::kLiveEventNameKey,
-};
-
+/// A name of digits is still a name, so the keys that the game reads as texts are never given numbers.
 bool HoldsText(std::string_view key) {
-    return std::ranges::find(kTextKeys, key) != std::end(kTextKeys) || Players::IsNameKey(key);
+    return TextKey::IsDeclared(key) || Players::IsNameKey(key);
 }
 
 bool CanReplace(const PreferenceValue* held, const std::string& text) {
@@ -47,7 +41,7 @@ void SaveVarListIntoPlayerPrefs(const std::string& varList) {
 
 void StoreRemoteValue(const std::string& key, const std::string& text) {
     if (HoldsText(key)) {
-        Use<Preferences>().SetString(key, text);
+        Use<Preferences>().SetString(TextKey(key), text);
     } else if (CanReplace(Use<Preferences>().Find(key), text)) {
         TwUtils::SaveToPrefIntOrString(key, text);
     } else {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/SharedLibrary.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/storage/Assets.h"
 
 namespace dunkora {
 namespace {
@@ -135,9 +137,15 @@ public:
 
     void StartStream(SoundId id, const std::string& file, SoundLevel level) {
         mix_.freeMusic(stream_);
+        errno = 0;
         stream_ = mix_.loadMusic(file.c_str());
         streamSound_ = id;
         mix_.volumeMusic(0);
+        if (!stream_ && IsOutOfFileHandles(errno)) {
+            const OutOfFileHandles shortage(file);
+            Log::Warn("The music is silent for now: {}", shortage.what());
+            return NoteFileShortage(shortage);
+        }
         if (mix_.playMusic(stream_, kForever) != 0) Log::Error("Cannot play {}: {}", file, Mix_GetError());
         Adjust(id, level);
     }
@@ -176,8 +184,18 @@ public:
 private:
     Mix_Chunk* Decode(const std::string& file) {
         const auto [entry, isNew] = decoded_.try_emplace(file, nullptr);
-        if (isNew) entry->second = mix_.loadWav(file.c_str());
-        if (isNew && !entry->second) Log::Error("Cannot play {}: {}", file, Mix_GetError());
+        if (!isNew) return entry->second;
+        errno = 0;
+        entry->second = mix_.loadWav(file.c_str());
+        if (!entry->second && IsOutOfFileHandles(errno)) {
+            // Tried again the next time it is played.
+            const OutOfFileHandles shortage(file);
+            Log::Warn("A sound is not played: {}", shortage.what());
+            NoteFileShortage(shortage);
+            decoded_.erase(entry);
+            return nullptr;
+        }
+        if (!entry->second) Log::Error("Cannot play {}: {}", file, Mix_GetError());
         return entry->second;
     }
 

@@ -154,6 +154,8 @@ Raster RasteriseSprite(const Sprite::Source& sprite, float scale, bool inBands) 
     const int bands = inBands ? std::clamp(width * rows / kPixelsInABand, 1, kMostBands) : 1;
     std::string read;
     const std::string_view svg = sprite.Text(read);
+    // One that could not be read has said why.
+    if (svg.empty()) return {};
     Surface surface = bands > 1 ? LoadInBands(sprite, svg, width, rows, bands) : nullptr;
     if (!surface) surface = LoadSvg(svg, width, 0);
     if (!surface) {
@@ -173,7 +175,9 @@ Raster RasteriseSprite(const Sprite::Source& sprite, float scale, bool inBands) 
 
 Pixels RasteriseWholeSprite(const Sprite::Source& sprite, int width) {
     std::string read;
-    const Surface surface = LoadSvg(sprite.Text(read), width, 0);
+    const std::string_view svg = sprite.Text(read);
+    if (svg.empty()) return {};
+    const Surface surface = LoadSvg(svg, width, 0);
     if (!surface) {
         Log::Error("the sprite \"{}\" cannot be drawn: {}", sprite.name, IMG_GetError());
         return {};

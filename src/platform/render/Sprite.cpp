@@ -90,10 +90,16 @@ Sprite Sprite::Recoloured(const std::vector<std::pair<std::string, std::string>>
 
 std::string_view Sprite::Source::Text(std::string& read) const {
     if (file.empty()) return svg;
-    if (auto text = ReadFile(file))
-        read = *std::move(text);
-    else
-        Log::Error("the sprite \"{}\" can no longer be read", name);
+    try {
+        if (auto text = ReadFile(file))
+            read = *std::move(text);
+        else
+            Log::Error("the sprite \"{}\" can no longer be read", name);
+    } catch (const OutOfFileHandles& shortage) {
+        // Read on the threads that rasterise, so it is told here; the sprite is left out of this picture.
+        Log::Warn("The sprite \"{}\" is not drawn: {}", name, shortage.what());
+        NoteFileShortage(shortage);
+    }
     return read;
 }
 

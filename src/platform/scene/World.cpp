@@ -3,12 +3,18 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/storage/Assets.h"
 
 namespace dunkora {
 
 void ReportFailure(const Object* where, const std::exception& failure) {
     std::string path;
     for (; where; where = where->Parent()) path = "/" + where->name + path;
+    // A shortage outside the game is no fault of its own; the call is tried again when it comes round.
+    if (const auto* shortage = dynamic_cast<const OutOfFileHandles*>(&failure)) {
+        Log::Warn("{} (in {}{})", failure.what(), Scene::Name(), path);
+        return NoteFileShortage(*shortage);
+    }
     Log::Error("{} (in {}{})", failure.what(), Scene::Name(), path);
 }
 

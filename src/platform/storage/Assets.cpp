@@ -1,7 +1,10 @@
 #include "platform/storage/Assets.h"
 
+#include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace dunkora {
 namespace {
@@ -22,6 +25,17 @@ const fs::path& Resources() {
     return folder;
 }
 
+/// Written by the threads that rasterise as well.
+struct Shortage {
+    std::mutex mutex;
+    std::optional<std::string> first;
+};
+
+Shortage& TheShortage() {
+    static Shortage shortage;
+    return shortage;
+}
+
 }  // namespace
 
 fs::path Assets::Path(std::string_view relative) {
@@ -32,9 +46,28 @@ fs::path Assets::FontPath(std::string_view file) {
     return Resources() / "fonts" / file;
 }
 
+OutOfFileHandles::OutOfFileHandles(const fs::path& file)
+    : std::runtime_error("too many open files to read " + file.string()) {}
+
+bool IsOutOfFileHandles(int error) {
+    return error == EMFILE || error == ENFILE;
+}
+
+void NoteFileShortage(const OutOfFileHandles& shortage) {
+    const std::lock_guard lock(TheShortage().mutex);
+    if (!TheShortage().first) TheShortage().first = shortage.what();
+}
+
+std::optional<std::string> TakeFileShortage() {
+    const std::lock_guard lock(TheShortage().mutex);
+    return std::exchange(TheShortage().first, std::nullopt);
+}
+
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code error;
+    errno = 0;
     std::ifstream stream(file, std::ios::binary);
+    if (!stream && IsOutOfFileHandles(errno)) throw OutOfFileHandles(file);
     if (!stream || !fs::is_regular_file(file, error)) return std::nullopt;
     // Read in one piece of the file's own size: a growing buffer would leave a trail of freed blocks behind, and up
     // to twice the text's size held for as long as the text is kept.

@@ -1,11 +1,30 @@
 #include "platform/storage/Preferences.h"
 
+#include <set>
 #include <utility>
 
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/SaveWriter.h"
 
 namespace dunkora {
+namespace {
+
+/// Filled before `main`, and only read after.
+std::set<std::string_view, std::less<>>& DeclaredTextKeys() {
+    static std::set<std::string_view, std::less<>> keys;
+    return keys;
+}
+
+}  // namespace
+
+TextKey TextKey::Declare(const char* name) {
+    DeclaredTextKeys().insert(name);
+    return TextKey(name);
+}
+
+bool TextKey::IsDeclared(std::string_view name) {
+    return DeclaredTextKeys().contains(name);
+}
 
 Preferences::Preferences(const std::filesystem::path& profileFolder)
     : file_(std::make_unique<SaveFile>(profileFolder)),
@@ -29,6 +48,12 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto* value = std::get_if<std::string>(Find(key));
     return value ? *value : std::string(fallback);
+}
+
+std::string Preferences::GetString(TextKey key, std::string_view fallback) const {
+    const PreferenceValue* value = Find(key.Name());
+    if (const auto* number = std::get_if<int>(value)) return std::to_string(*number);
+    return GetString(key.Name(), fallback);
 }
 
 std::vector<int> Preferences::GetIntArray(std::string_view key) const {

@@ -1,10 +1,12 @@
 #include "platform/storage/TextTable.h"
 
+#include <cerrno>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/storage/Assets.h"
 
 namespace dunkora {
 namespace {
@@ -38,7 +40,9 @@ TextTable ReadTextTable(const std::filesystem::path& file) {
         Log::Warn("Ignoring {}: it is not a file of at most {} bytes", file.string(), kMaxFileBytes);
         return {};
     }
+    errno = 0;
     std::ifstream stream(file);
+    if (!stream && IsOutOfFileHandles(errno)) throw OutOfFileHandles(file);
     const auto document = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     if (!document.is_object()) {
         Log::Warn("Ignoring {}: it does not hold a JSON object", file.string());

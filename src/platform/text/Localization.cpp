@@ -12,7 +12,12 @@ namespace {
 
 struct LanguageTable {
     LanguageTable() {
-        for (const auto& file : std::filesystem::directory_iterator(Assets::Path("text/en"))) {
+        const std::filesystem::path folder = Assets::Path("text/en");
+        std::error_code error;
+        std::filesystem::directory_iterator files(folder, error);
+        if (IsOutOfFileHandles(error.value())) throw OutOfFileHandles(folder);
+        if (error) throw std::filesystem::filesystem_error("cannot list the language files", folder, error);
+        for (const auto& file : files) {
             const auto table = Data::Parse(ReadFile(file.path()).value_or(""));
             if (!table) Log::Error("the language file {} is broken", file.path().filename().string());
             for (const auto& [term, text] : table.value_or(Data()).Members()) Add(term, text.AsText());

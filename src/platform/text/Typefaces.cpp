@@ -1,5 +1,7 @@
 #include "platform/text/Typefaces.h"
 
+#include <cerrno>
+
 #include "platform/Log.h"
 #include "platform/storage/Assets.h"
 #include "platform/text/Strings.h"
@@ -34,7 +36,10 @@ Typefaces::~Typefaces() {
 TTF_Font* Typefaces::Open(Faces& faces, Font font, int hinting) {
     const auto index = static_cast<std::size_t>(font);
     if (!faces[index]) {
-        faces[index].reset(TTF_OpenFont(Assets::FontPath(kFiles[index]).c_str(), kMeasuringSize));
+        const std::filesystem::path file = Assets::FontPath(kFiles[index]);
+        errno = 0;
+        faces[index].reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
+        if (!faces[index] && IsOutOfFileHandles(errno)) throw OutOfFileHandles(file);
         if (!faces[index]) throw EngineError(fmt::format("the font {} is missing", kFiles[index]));
         TTF_SetFontHinting(faces[index].get(), hinting);
     }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "platform/storage/Preferences.h"
+
 namespace dunkora {
 
 /// The arenas and names of the special games. The remote configuration can change each of them.
 class ArenaChooser {
 public:
-    static constexpr char kLiveEventNameKey[] = "LIVE_EVENT_NAME";
+    static inline const TextKey kLiveEventNameKey = TextKey::Declare("LIVE_EVENT_NAME");
 
     static int GetTutorialArena();
     static int GetScrimmageArena();

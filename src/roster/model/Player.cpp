@@ -35,13 +35,13 @@ void Player::Sell() const {
 }
 
 void Player::SetName(const std::string& name) {
-    PlayerPrefsHelper::SetString(fullNameKey, name, kMirrored);
+    PlayerPrefsHelper::SetString(TextKey(fullNameKey), name, kMirrored);
     ReloadName();
     RefreshScreens();
 }
 
 void Player::ReloadName() {
-    const std::string customName = PlayerPrefsHelper::GetString(fullNameKey);
+    const std::string customName = PlayerPrefsHelper::GetString(TextKey(fullNameKey));
     fullName = customName.empty() ? fullNameKey : customName;
 }
 

@@ -1,10 +1,34 @@
 #include "scenes/kit/Kit.h"
 #include "support/GameTest.h"
+#include "support/Shortages.h"
 
 namespace dunkora {
 namespace {
 
 using DialogsTest = GameTest;
+
+TEST_F(DialogsTest, ASaveThatFailsForAReasonItCannotNameSaysNoMoreThanThat) {
+    const auto banner = [] {
+        const auto texts = VisibleTexts();
+        const auto found = std::ranges::find_if(
+            texts, [](const SeenText& seen) { return seen.shown.find("saved") != std::string::npos; });
+        return found == texts.end() ? std::string() : found->shown;
+    };
+    Prefs();
+    {
+        const BlockedJournal blocked(options.SaveFolder() / "save.db");
+        LaunchInto();
+        Prefs().SetInt("CASH", 5);
+        Prefs().Flush();
+        ASSERT_EQ(Prefs().SavingTrouble(), WriteTrouble::Other);
+        Frame();
+        EXPECT_THAT(banner(),
+                    testing::AllOf(testing::HasSubstr("not being saved"), testing::Not(testing::HasSubstr("disk"))));
+    }
+    Prefs().Flush();
+    Frame();
+    EXPECT_EQ(banner(), "");
+}
 
 TEST_F(DialogsTest, WhatAnyDialogHidReturnsWithTheLastClose) {
     LaunchInto();

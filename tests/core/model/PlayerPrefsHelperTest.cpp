@@ -13,7 +13,7 @@ TEST_F(PlayerPrefsHelperTest, OnlyMirroredWritesMadeWhileLoggedInReachTheBackEnd
     PlayFabManager::instance->LoginAsGuest();
     Wait(0.2);
     PlayerPrefsHelper::SetInt("NUMBER", -3, kMirrored);
-    PlayerPrefsHelper::SetString("TEXT", "Ace", kMirrored);
+    PlayerPrefsHelper::SetString(TextKey("TEXT"), "Ace", kMirrored);
     PlayerPrefsHelper::SetInt("LOCAL", 1, kLocalOnly);
 
     TextTable online;
