@@ -8,7 +8,8 @@ if [[ -z ${UNDER_XVFB:-} ]]; then
     # perf counts the frames presented while the window is minimised.
     install_packages "${game_packages[@]}" "${test_packages[@]}" linux-perf
     build release dunkora dunkora-bare dunkora-benchmark dunkora-playtest
-    UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24' "$0" "$@"
+    # Without -noreset the server resets whenever its last client leaves, and drops a launch that connects meanwhile.
+    UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1400x900x24 -noreset' "$0" "$@"
 fi
 
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
