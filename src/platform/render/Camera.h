@@ -35,6 +35,8 @@ public:
     Pixels Capture(int width, int height) const;
     /// The same into a picture whose memory it reuses.
     void CaptureInto(Pixels& into, int width, int height) const;
+
+    const Camera* AsCamera() const override { return this; }
 };
 
 }  // namespace dunkora

@@ -1,7 +1,6 @@
 #include "platform/render/View.h"
 
 #include <optional>
-#include <typeinfo>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -130,41 +129,37 @@ private:
 };
 
 /// Whether anything might stop a pointer at one of `points`: false only where the views would hold nothing there. Most
-/// places that a pointer rests at hold nothing that stops it, and this costs a look at each live component rather than
-/// a flattening of the scene. Clips, alpha and hidden layers could only keep a part out, so they are not asked.
+/// places that a pointer rests at hold nothing that stops it, and this costs a look at each live part in the drawing
+/// order rather than a flattening of the scene. Clips, alpha and hidden layers could only keep a part out, so they are
+/// not asked.
 bool MayStopAny(std::span<const Vec2> points) {
     const auto covers = [&](const Affine& toScreen, const Bounds& rect) {
         const Affine fromScreen = toScreen.Inverse();
         return !rect.IsEmpty() &&
                std::ranges::any_of(points, [&](Vec2 point) { return rect.Contains(fromScreen(point)); });
     };
+    const World& world = PerLaunch<World>();
     bool may = false;
     Placer placer;
     // Whether the last root asked about is a canvas.
     std::pair<const Object*, bool> root{};
     // What stops pointers in the world is placed once the cameras are known.
-    std::vector<const Camera*> cameras;
     std::vector<Placement> inWorld;
-    PerLaunch<World>().LookAtLive([&](const Component& component) {
-        const Layered* part = may ? nullptr : component.AsLayered();
-        // Comparing the exact type is far cheaper than a cast that fails, and a camera is final.
-        if (!may && !part && typeid(component) == typeid(Camera)) {
-            const auto& camera = static_cast<const Camera&>(component);
-            if (camera.drawsToScreen) cameras.push_back(&camera);
-        }
-        if (!part || !part->blocksPointer) return;
-        const Placement placement = placer.Place(part->object());
+    world.LookAtLiveParts([&](const Layered& part) {
+        if (may || !part.blocksPointer) return;
+        const Placement placement = placer.Place(part.object());
         if (&placer.Root() != root.first) root = {&placer.Root(), placer.Root().Get<Canvas>() != nullptr};
         if (root.second)
             may = covers(Canvas::ToScreen() * placement.transform, placement.rect);
         else
             inWorld.push_back(placement);
     });
-    for (const Camera* camera : cameras) {
-        const Affine projection = camera->Projection(camera->PixelRect());
+    world.LookAtLiveCameras([&](const Camera& camera) {
+        if (!camera.drawsToScreen) return;
+        const Affine projection = camera.Projection(camera.PixelRect());
         for (const Placement& placement : inWorld)
             may = may || covers(projection * placement.transform, placement.rect);
-    }
+    });
     return may;
 }
 

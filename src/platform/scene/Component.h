@@ -10,6 +10,7 @@
 
 namespace dunkora {
 
+class Camera;
 class Collider;
 class Layered;
 class Object;
@@ -28,6 +29,8 @@ public:
     bool IsLive() const { return live_; }
     /// Itself if it has a place in the drawing order, for one who looks through every component and would not cast.
     virtual const Layered* AsLayered() const { return nullptr; }
+    /// Itself if it is a camera, likewise.
+    virtual const Camera* AsCamera() const { return nullptr; }
 
     /// Runs `routine` up to its first wait. It ends with this component, or when the object is deactivated; on an
     /// inactive object it does not run at all.
@@ -95,6 +98,8 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool listed_ = false;
+    /// Whether the world lists it among the parts in the drawing order or the cameras.
+    bool shown_ = false;
 };
 
 /// An action that calls `method` on `target` for as long as the target exists.

@@ -57,6 +57,10 @@ void World::Refresh(Component& component) {
     if (live == component.live_) return;
     component.live_ = live;
     if (live && !std::exchange(component.listed_, true)) arrivals_.push_back(&component);
+    if (live && !component.shown_ && (component.AsLayered() || component.AsCamera())) {
+        component.shown_ = true;
+        (component.AsLayered() ? parts_ : cameras_).push_back(&component);
+    }
     Guarded(&object, [&] { live ? component.OnEnable() : component.OnDisable(); });
 }
 
@@ -141,6 +145,11 @@ void World::DestroyDoomed() {
     const auto unlist = [](Component* component) { return !(component->listed_ = component->live_); };
     std::erase_if(listed_, unlist);
     std::erase_if(arrivals_, unlist);
+    // Only the dead must leave these two; those that have merely ceased to be live stay, and are passed over.
+    if (dead.empty()) return;
+    const auto unshow = [](Component* component) { return !(component->shown_ = component->live_); };
+    std::erase_if(parts_, unshow);
+    std::erase_if(cameras_, unshow);
 }
 
 void World::Expire(Object& object) {

@@ -44,12 +44,18 @@ public:
     void StartNew();
     void RunPhase(void (Component::*phase)());
     void ForEachLive(const std::function<void(Component&)>& visit);
-    /// Shows every live component to `look`, starting and running nothing.
+    /// Shows every live part that has a place in the drawing order to `look`, in the order they became live, starting
+    /// and running nothing: far fewer than all the live components.
     template <class Look>
-    void LookAtLive(Look&& look) const {
-        for (const auto* list : {&listed_, &arrivals_})
-            for (const Component* component : *list)
-                if (component->live_) look(*component);
+    void LookAtLiveParts(Look&& look) const {
+        for (const Component* component : parts_)
+            if (component->live_) look(*component->AsLayered());
+    }
+    /// The same for the cameras.
+    template <class Look>
+    void LookAtLiveCameras(Look&& look) const {
+        for (const Component* component : cameras_)
+            if (component->live_) look(*component->AsCamera());
     }
     void DestroyDoomed();
     void DestroyAll(bool keptOnesToo);
@@ -74,6 +80,9 @@ private:
     /// Every component that is live, in update order, and some that have just ceased to be.
     std::vector<Component*> listed_;
     std::vector<Component*> arrivals_;
+    /// Every live part in the drawing order and every live camera, and some that have ceased to be.
+    std::vector<Component*> parts_;
+    std::vector<Component*> cameras_;
     std::vector<Ref<Object>> doomed_;
     unsigned long nextSerial_ = 1;
     /// Above 0 while a scene or a template is being built; nothing wakes then.

@@ -179,6 +179,32 @@ TEST_F(UiTest, AButtonThatAppearsInAFrameIsHeldOffWhetherOrNotThatFrameIsDrawn) 
     }
 }
 
+TEST_F(UiTest, FramesThatAreNotDrawnFindWhatStopsPointersAfterItWentAndCameBack) {
+    const auto settledClick = [this](Vec2 at) {
+        Wait(0.45);
+        Click(at);
+    };
+    Object& button = AddButton(canvas).object();
+    Frame();
+    // Hidden while something else is destroyed, then shown again.
+    button.SetActive(false);
+    Frame();
+    canvas.AddChild().Destroy();
+    Frame();
+    button.SetActive(true);
+    settledClick({50, 0});
+    EXPECT_EQ(clicks, 1);
+
+    // A cover over it that only later starts to stop pointers.
+    auto& cover = canvas.AddChild().Sized({400, 400}).Add<Box>(kClear);
+    cover.blocksPointer = false;
+    settledClick({50, 0});
+    EXPECT_EQ(clicks, 2);
+    cover.blocksPointer = true;
+    settledClick({50, 0});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(UiTest, AButtonInTheWorldTakesATapThroughItsCamera) {
     const auto& camera = Scene::Create("Camera").Add<Camera>();
     Scene::Create("Sign").Sized({2, 1}).At({3, -2}).Add<Button>([this] { ++clicks; });
