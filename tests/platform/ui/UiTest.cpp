@@ -252,6 +252,33 @@ struct TapGuardTest : UiTest, testing::WithParamInterface<GuardCase> {
         Frame();
         return button;
     }
+    /// Whether a click, or a finger's tap, at the spot is taken now.
+    bool ClickTaken() {
+        return Takes([&] { Click(kSpot); });
+    }
+    bool TapTaken() {
+        return Takes([&] { Tap(kSpot); });
+    }
+    /// The mouse at the spot, long enough for whatever stands there to have settled.
+    void RestMouse() {
+        MouseTo(kSpot);
+        Wait(kSettled);
+    }
+    /// A button that shows at the spot once a finger has been lifted there.
+    void AppearWhereAFingerWasLifted() {
+        Object& button = AddButton(canvas).object();
+        button.SetActive(false);
+        Tap(kSpot);
+        button.SetActive(true);
+        Frame();
+    }
+    /// Whether the second of two quick clicks on a switch at the spot is taken.
+    bool SecondClickOnASwitch(bool paired) {
+        AddSwitch(paired);
+        RestMouse();
+        Click(kSpot);
+        return ClickTaken();
+    }
     /// Two buttons in one place, each of which shows the other in its own place when clicked.
     void AddSwitch(bool paired) {
         Button& on = AddButton(canvas);
@@ -274,7 +301,7 @@ constexpr GuardCase kGuardCases[] = {
     {"AppearingUnderTheStillMouse",
      [](TapGuardTest& test) {
          test.AppearUnderMouse(test.kSpot);
-         return test.Takes([&] { test.Click(test.kSpot); });
+         return test.ClickTaken();
      },
      false},
     {"UncoveredUnderTheStillMouse",
@@ -282,28 +309,23 @@ constexpr GuardCase kGuardCases[] = {
          test.AddButton(test.canvas);
          Object& box = Canvas::Create("Box", 1);
          box.AddChild().Sized({400, 400}).Add<Button>();
-         test.MouseTo(test.kSpot);
-         test.Wait(test.kSettled);
+         test.RestMouse();
          box.SetActive(false);
          test.Frame();
-         return test.Takes([&] { test.Click(test.kSpot); });
+         return test.ClickTaken();
      },
      false},
     {"AppearingWhereAFingerWasLifted",
      [](TapGuardTest& test) {
-         Object& button = test.AddButton(test.canvas).object();
-         button.SetActive(false);
-         test.Tap(test.kSpot);
-         button.SetActive(true);
-         test.Frame();
-         return test.Takes([&] { test.Tap(test.kSpot); });
+         test.AppearWhereAFingerWasLifted();
+         return test.TapTaken();
      },
      false},
     {"SettledAfterAMoment",
      [](TapGuardTest& test) {
          test.AppearUnderMouse(test.kSpot);
          test.Wait(test.kSettled);
-         return test.Takes([&] { test.Click(test.kSpot); });
+         return test.ClickTaken();
      },
      true},
     {"SettledInOneSlowFrame",
@@ -311,7 +333,7 @@ constexpr GuardCase kGuardCases[] = {
          test.AppearUnderMouse(test.kSpot);
          // A busy machine: the game's clock counts the frame as a tenth of a second, though half a second went by.
          test.engine.Frame(0.5);
-         return test.Takes([&] { test.Click(test.kSpot); });
+         return test.ClickTaken();
      },
      true},
     {"TheMouseGoingToIt",
@@ -319,7 +341,7 @@ constexpr GuardCase kGuardCases[] = {
          test.AddButton(test.canvas);
          test.MouseTo({500, 0});
          test.Frame();
-         return test.Takes([&] { test.Click(test.kSpot); });
+         return test.ClickTaken();
      },
      true},
     {"AListScrollingItThere",
@@ -327,60 +349,39 @@ constexpr GuardCase kGuardCases[] = {
          ScrollView& list = ScrollView::AddTo(test.canvas.AddChild().Sized({300, 300}), ScrollView::Axes::Vertical);
          list.Content().Add<Layout>(Layout::Flow::Column).fitSize = true;
          for (int i = 0; i < 20; ++i) test.AddButton(list.Content());
-         test.MouseTo(test.kSpot);
-         test.Wait(test.kSettled);
+         test.RestMouse();
          const Control* before = Pointers::ControlAt(Canvas::ToScreen()(test.kSpot));
          list.SetNormalizedPosition({0, 0.5f});
          test.Frame();
          EXPECT_NE(Pointers::ControlAt(Canvas::ToScreen()(test.kSpot)), before);
-         return test.Takes([&] { test.Click(test.kSpot); });
+         return test.ClickTaken();
      },
      true},
     {"ComingBackWhereItStood",
      [](TapGuardTest& test) {
          Object& button = test.AddButton(test.canvas).object();
-         test.MouseTo(test.kSpot);
-         test.Wait(test.kSettled);
+         test.RestMouse();
          button.SetActive(false);
          test.Frame();
          button.SetActive(true);
          test.Frame();
-         return test.Takes([&] { test.Click(test.kSpot); });
+         return test.ClickTaken();
      },
      true},
-    {"TheOtherHalfOfASwitch",
-     [](TapGuardTest& test) {
-         test.AddSwitch(/*paired=*/true);
-         test.MouseTo(test.kSpot);
-         test.Wait(test.kSettled);
-         test.Click(test.kSpot);
-         return test.Takes([&] { test.Click(test.kSpot); });
-     },
-     true},
+    {"TheOtherHalfOfASwitch", [](TapGuardTest& test) { return test.SecondClickOnASwitch(/*paired=*/true); }, true},
     {"AnUnpairedButtonInTheClickedOnesPlace",
-     [](TapGuardTest& test) {
-         test.AddSwitch(/*paired=*/false);
-         test.MouseTo(test.kSpot);
-         test.Wait(test.kSettled);
-         test.Click(test.kSpot);
-         return test.Takes([&] { test.Click(test.kSpot); });
-     },
-     false},
+     [](TapGuardTest& test) { return test.SecondClickOnASwitch(/*paired=*/false); }, false},
     // Each pointer guards its own kind: on a touch screen with a mouse, the idle cursor says nothing of a finger's aim.
     {"AFingerUnderTheStillMouse",
      [](TapGuardTest& test) {
          test.AppearUnderMouse(test.kSpot);
-         return test.Takes([&] { test.Tap(test.kSpot); });
+         return test.TapTaken();
      },
      true},
     {"TheMouseWhereAFingerWasLifted",
      [](TapGuardTest& test) {
-         Object& button = test.AddButton(test.canvas).object();
-         button.SetActive(false);
-         test.Tap(test.kSpot);
-         button.SetActive(true);
-         test.Frame();
-         return test.Takes([&] { test.Click(test.kSpot); });
+         test.AppearWhereAFingerWasLifted();
+         return test.ClickTaken();
      },
      true},
 };

@@ -7,7 +7,17 @@
 namespace dunkora {
 namespace {
 
-using TeamDetailsTest = GameTest;
+class TeamDetailsTest : public GameTest {
+protected:
+    /// The naming screen of a second launch, which has no name to propose.
+    const TeamDetails& OpenNaming() {
+        Prefs().SetInt("NUM_SESSIONS", 1);
+        LaunchInto();
+        Scene::Load("NameTeam");
+        UntilScene("NameTeam");
+        return *Scene::FindFirst<TeamDetails>();
+    }
+};
 
 TEST_F(TeamDetailsTest, TheSocialNameIsProposedCutShortAndStoredAtOnce) {
     SwitchProfile("TheLongestTeamNameEver");
@@ -27,11 +37,7 @@ TEST_F(TeamDetailsTest, TheSocialNameIsProposedCutShortAndStoredAtOnce) {
 }
 
 TEST_F(TeamDetailsTest, TheRefusalGivesWayToTheRuleOnceAGoodNameIsBeingTyped) {
-    Prefs().SetInt("NUM_SESSIONS", 1);
-    LaunchInto();
-    Scene::Load("NameTeam");
-    UntilScene("NameTeam");
-    const TeamDetails& form = *Scene::FindFirst<TeamDetails>();
+    const TeamDetails& form = OpenNaming();
     Tap("ContinueButton");
     ASSERT_TRUE(form.refusedText->IsActive());
 
@@ -50,11 +56,7 @@ TEST_F(TeamDetailsTest, TheRefusalGivesWayToTheRuleOnceAGoodNameIsBeingTyped) {
 }
 
 TEST_F(TeamDetailsTest, TheFieldTakesNoMoreLettersThanANameMayHave) {
-    Prefs().SetInt("NUM_SESSIONS", 1);
-    LaunchInto();
-    Scene::Load("NameTeam");
-    UntilScene("NameTeam");
-    const TeamDetails& form = *Scene::FindFirst<TeamDetails>();
+    const TeamDetails& form = OpenNaming();
     const auto typed = [&](const std::string& text) {
         Input::Post(TextEvent{text});
         Frame();
