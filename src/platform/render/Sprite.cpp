@@ -91,10 +91,10 @@ Sprite Sprite::Recoloured(const std::vector<std::pair<std::string, std::string>>
 std::string_view Sprite::Source::Text(std::string& read) const {
     if (file.empty()) return svg;
     try {
-        if (auto text = ReadFile(file))
+        if (auto text = ReadFile(file); text && !text->empty())
             read = *std::move(text);
         else
-            Log::Error("the sprite \"{}\" can no longer be read", name);
+            Log::Error("the sprite \"{}\" can no longer be read{}", name, text ? ": its file is empty" : "");
     } catch (const OutOfFileHandles& shortage) {
         // Read on the threads that rasterise, so it is told here; the sprite is left out of this picture.
         Log::Warn("The sprite \"{}\" is not drawn: {}", name, shortage.what());
